@@ -1,0 +1,90 @@
+#include "core/calculator.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "core/calculators/van_de_graaff.h"
+#include "core/errors.h"
+#include "core/number/field_value.h"
+
+namespace voltaro {
+
+void Inputs::setText(std::string_view field, std::string text)
+{
+    texts_.insert_or_assign(std::string(field), std::move(text));
+}
+
+void Inputs::setChoice(std::string_view group, int index)
+{
+    choices_.insert_or_assign(std::string(group), index);
+}
+
+const std::string& Inputs::text(std::string_view field) const
+{
+    const auto it = texts_.find(field);
+    if (it == texts_.end())
+        throw std::out_of_range("no edit box named " + std::string(field));
+    return it->second;
+}
+
+int Inputs::choice(std::string_view group) const
+{
+    const auto it = choices_.find(group);
+    if (it == choices_.end())
+        throw std::out_of_range("no radio group named " + std::string(group));
+    return it->second;
+}
+
+Stored Inputs::number(std::string_view field) const
+{
+    const std::string& typed = text(field);
+    try {
+        return Stored(fieldValue(typed));
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::MalformedNumber)
+            throw;
+        throw Error(error.kind(), error.message(), std::string(field));
+    }
+}
+
+Inputs Calculator::defaults() const
+{
+    Inputs in;
+    for (const FieldInfo& f : fields)
+        in.setText(f.name, std::string(f.defaultText));
+    for (const ChoiceInfo& c : choices)
+        in.setChoice(c.name, c.defaultIndex);
+    return in;
+}
+
+const FieldInfo* Calculator::field(std::string_view fieldName) const
+{
+    for (const FieldInfo& f : fields)
+        if (f.name == fieldName)
+            return &f;
+    return nullptr;
+}
+
+const ChoiceInfo* Calculator::choice(std::string_view groupName) const
+{
+    for (const ChoiceInfo& c : choices)
+        if (c.name == groupName)
+            return &c;
+    return nullptr;
+}
+
+std::span<const Calculator* const> calculators()
+{
+    static const std::array<const Calculator*, 1> all{&vanDeGraaff};
+    return all;
+}
+
+const Calculator* findCalculator(std::string_view name)
+{
+    for (const Calculator* c : calculators())
+        if (c->name == name)
+            return c;
+    return nullptr;
+}
+
+}  // namespace voltaro

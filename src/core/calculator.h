@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/line_sink.h"
+#include "core/number/extended.h"
+
+namespace voltaro {
+
+// An edit box of a calculator window, named as the window names it.
+struct FieldInfo {
+    std::string_view name;         // "Eradius"
+    std::string_view label;        // "Terminal radius (cm)"
+    std::string_view defaultText;  // "6.75"
+};
+
+// A two-item radio group of a calculator window.
+struct ChoiceInfo {
+    std::string_view name;     // "RGvoltage"
+    std::string_view caption;  // "Terminal voltage"
+    std::vector<std::string_view> items;
+    int defaultIndex;
+};
+
+// What one press of a calculator's button reads: the current texts of its edit
+// boxes and the selected items of its radio groups, by control name.
+class Inputs {
+public:
+    void setText(std::string_view field, std::string text);
+    void setChoice(std::string_view group, int index);
+
+    const std::string& text(std::string_view field) const;
+    int choice(std::string_view group) const;
+
+    // The field value of a box's text, stored as a double. A refused text
+    // throws Error(MalformedNumber) naming the box.
+    Stored number(std::string_view field) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, int, std::less<>> choices_;
+};
+
+// One calculation that a button of a window runs.
+struct Calculator {
+    std::string_view name;     // its name for the command-line companion: "vdg"
+    std::string_view summary;  // one line for --help
+    std::vector<FieldInfo> fields;
+    std::vector<ChoiceInfo> choices;
+    // Reads the inputs in its own order and appends its lines; stops with an
+    // Error at the step that faults, leaving the lines appended before it.
+    void (*run)(const Inputs& in, LineSink& out);
+
+    Inputs defaults() const;
+    const FieldInfo* field(std::string_view fieldName) const;
+    const ChoiceInfo* choice(std::string_view groupName) const;
+};
+
+// Every calculator, in the order of the main window's buttons.
+std::span<const Calculator* const> calculators();
+const Calculator* findCalculator(std::string_view name);
+
+}  // namespace voltaro

@@ -1,0 +1,95 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace voltaro {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result calc(std::vector<std::string_view> args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, PrintsTheLinesOfTheWorkedExample)
+{
+    const Result r = calc({"vdg"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "\n"
+              "Van de Graaff generator calculations\n"
+              "Maximum voltage: 202.5 kV\n"
+              "Terminal voltage: 202.5 kV\n"
+              "Belt length:  96.9 cm\n"
+              "Charging current:   3.09 µA\n"
+              "Terminal capacitance:   7.51 pF\n"
+              "Stored energy: 0.1539 J\n"
+              "Terminal charge: 1.5201 µC\n"
+              "Electrical power: 0.6254 W\n"
+              "Pulley rotation speed 1948.82 rpm\n"
+              "Charging time   0.49 s\n"
+              "Maximum load  65566.9 MOhms\n");
+}
+
+TEST(CommandLine, FieldsAndChoicesByName)
+{
+    const Result r = calc({"vdg", "RGvoltage=1", "Evoltage=50"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Terminal voltage:  50.0 kV\n"), std::string::npos);
+}
+
+TEST(CommandLine, FaultKeepsEarlierLinesAndReportsTheMessage)
+{
+    const Result r = calc({"vdg", "Ewidth=0"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_NE(r.out.find("Pulley rotation speed 1948.82 rpm\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("Charging time"), std::string::npos);
+}
+
+TEST(CommandLine, RefusedTextIsAFault)
+{
+    const Result r = calc({"vdg", "Eradius=6.75cm"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "'6.75cm' is not a valid number.\n");
+}
+
+TEST(CommandLine, UsageErrors)
+{
+    for (const auto& args : std::vector<std::vector<std::string_view>>{
+             {}, {"nosuch"}, {"vdg", "Enothing=1"}, {"vdg", "Eradius"}, {"vdg", "RGvoltage=2"}, {"vdg", "RGvoltage=x"}}) {
+        const Result r = calc(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
+TEST(CommandLine, HelpListsCalculatorsAndFields)
+{
+    const Result all = calc({"--help"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_NE(all.out.find("vdg"), std::string::npos);
+
+    const Result vdg = calc({"vdg", "--help"});
+    EXPECT_EQ(vdg.status, 0);
+    EXPECT_NE(vdg.out.find("Eradius     Terminal radius (cm) (default \"6.75\")"), std::string::npos);
+    EXPECT_NE(vdg.out.find("RGvoltage   Terminal voltage: 0 = maximum, 1 = as given (default 0)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace voltaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/errors.h"
+
+namespace voltaro::testing_support {
+
+// What one press of a calculator's button left behind.
+struct Run {
+    std::vector<std::string> lines;  // appended, in order
+    std::string message;             // the error's message; empty when it ran to its end
+    std::string field;               // the box whose text was refused
+};
+
+// Runs `calc` with its default texts, changed by `changes` (edit box or radio
+// group name to text or item index).
+inline Run run(const Calculator& calc, const std::map<std::string, std::string>& changes = {})
+{
+    Inputs in = calc.defaults();
+    for (const auto& [name, value] : changes) {
+        if (calc.choice(name))
+            in.setChoice(name, std::stoi(value));
+        else
+            in.setText(name, value);
+    }
+    LineList sink;
+    Run result;
+    try {
+        calc.run(in, sink);
+    } catch (const Error& error) {
+        result.message = error.message();
+        result.field = error.field();
+    }
+    result.lines = sink.lines();
+    return result;
+}
+
+}  // namespace voltaro::testing_support
