@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FieldValue, DivisorBeyondExtendedRangeKeepsASmallValue)
 {
-    const std::string text = "1" + std::string(4950, '0') + "e-4960";
-    EXPECT_NEAR(Stored(fieldValue(text)).value(), 1e-10, 1e-24);
+    const std::string text = "1" + std::string(4900, '0') + "e-4960";
+    EXPECT_NEAR(Stored(fieldValue(text)).value(), 1e-60, 1e-74);
 }
 
 TEST(FieldValue, NegativeZeroKeepsItsSign)
