@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/calculators/leyden_jar.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
@@ -75,7 +76,7 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 1> all{&vanDeGraaff};
+    static const std::array<const Calculator*, 2> all{&vanDeGraaff, &leydenJar};
     return all;
 }
 
