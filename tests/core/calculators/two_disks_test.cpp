@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "From a plate with   -1.00 x   -1.50 cm can be cut two disks with radius   -0.75 cm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TwoDisks, SentenceBeginsWithItsOwnLineBreak)
+{
+    EXPECT_EQ(testing_support::addedTexts(twoDisks),
+              (Lines{"\r\nFrom a plate with   50.00 x  100.00 cm can be cut two disks with radius   25.00 cm"}));
+}
+
 struct FaultCase {
     const char* name;
     std::map<std::string, std::string> changes;
