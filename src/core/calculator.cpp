@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/calculators/leyden_jar.h"
+#include "core/calculators/spark_gap.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/errors.h"
@@ -77,7 +78,7 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 3> all{&vanDeGraaff, &leydenJar, &twoDisks};
+    static const std::array<const Calculator*, 4> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap};
     return all;
 }
 
