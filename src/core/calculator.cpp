@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/calculators/leyden_jar.h"
+#include "core/calculators/plate_capacitor.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
@@ -78,7 +79,7 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 4> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap};
+    static const std::array<const Calculator*, 5> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor};
     return all;
 }
 
