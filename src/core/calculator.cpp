@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/calculators/leyden_jar.h"
+#include "core/calculators/plate_calibration.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/two_disks.h"
@@ -79,7 +80,8 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 5> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor};
+    static const std::array<const Calculator*, 6> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor,
+                                                          &plateCalibration};
     return all;
 }
 
