@@ -29,9 +29,9 @@ Stored unroll(Stored top, Stored bottom, Stored h, std::string_view plate, LineS
     }
 
     // An annular sector; for a plate narrower at the top the radii and the angle come out negative.
-    const Stored rin{h / (top / bottom - 1)};            // cm
-    const Stored rout{h / (1 - bottom / top)};           // cm
-    const Stored alpha{(top - bottom) * 180 / h};        // degrees
+    const Stored rin{h / (top / bottom - 1)};      // cm
+    const Stored rout{h / (1 - bottom / top)};     // cm
+    const Stored alpha{(top - bottom) * 180 / h};  // degrees
     appendValue(out, "* Outer radius of flat " + std::string(plate) + " plate = ", rout, " cm");
     appendValue(out, "* Inner radius of flat " + std::string(plate) + " plate = ", rin, " cm");
     appendValue(out, "* Angle of flat " + std::string(plate) + " plate = ", alpha, " degrees");
@@ -73,6 +73,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored aint = unroll(dti, dbi, h, "internal", out);  // cm²
     appendValue(out, "Area of internal plate = ", aint, " cm²");
 
+    // As two flat plates of the mean area, w apart, and as two coaxial cylinders.
     appendValue(out, "Capacitance (2 plates) = ", (aext + aint) * 0.5L / w * 0.01L * epsilon0 * k, " pF");
 
     const Extended lt = ln(dt / dti);
