@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -25,6 +26,14 @@ private:
     std::ostream& out_;
 };
 
+// `text` and blanks up to `width` characters, for the columns of --help.
+std::string padded(std::string_view text, std::size_t width)
+{
+    std::string column(text);
+    column.resize(std::max(width, text.size() + 1), ' ');
+    return column;
+}
+
 void listCalculators(std::ostream& out)
 {
     out << "usage: voltaro-calc CALC [NAME=TEXT]...\n"
@@ -33,20 +42,20 @@ void listCalculators(std::ostream& out)
            "or one radio group to its item index. Prints the lines the calculator appends.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
-        out << "  " << calc->name << std::string(14 - calc->name.size(), ' ') << calc->summary << '\n';
+        out << "  " << padded(calc->name, 14) << calc->summary << '\n';
 }
 
 void listFields(const Calculator& calc, std::ostream& out)
 {
     out << "usage: voltaro-calc " << calc.name << " [NAME=TEXT]...\n\n" << calc.summary << "\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
-        out << "  " << f.name << std::string(12 - f.name.size(), ' ') << f.label << " (default \"" << f.defaultText
+        out << "  " << padded(f.name, 12) << f.label << " (default \"" << f.defaultText
             << "\")\n";
     if (calc.choices.empty())
         return;
     out << "\nradio groups (item index):\n";
     for (const ChoiceInfo& c : calc.choices) {
-        out << "  " << c.name << std::string(12 - c.name.size(), ' ') << c.caption << ":";
+        out << "  " << padded(c.name, 12) << c.caption << ":";
         for (std::size_t i = 0; i < c.items.size(); ++i)
             out << ' ' << i << " = " << c.items[i] << (i + 1 < c.items.size() ? "," : "");
         out << " (default " << c.defaultIndex << ")\n";
