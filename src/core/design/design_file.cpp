@@ -12,6 +12,7 @@
 #include "core/design/file_handle.h"
 #include "core/design/io_error.h"
 #include "core/design/windows1252.h"
+#include "core/quoted_text.h"
 
 namespace voltaro {
 namespace {
@@ -52,8 +53,8 @@ void writeDesign(const std::filesystem::path& file, const DesignTexts& texts)
         if (!encoded) {
             const std::string field(designFields[i]);
             throw Error(ErrorKind::Io,
-                        "The text of " + field + " cannot be saved: '" + texts[i] +
-                            "' has a character outside Windows-1252",
+                        "The text of " + field + " cannot be saved: " + quotedText(texts[i]) +
+                            " has a character outside Windows-1252",
                         field);
         }
         bytes += *encoded;

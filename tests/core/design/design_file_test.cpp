@@ -111,6 +111,16 @@ TEST(DesignFile, SaveRefusesAFileThisUserMayNotWrite)
     EXPECT_EQ(namesIn(folder.path()), Names{"design.vdg"});
 }
 
+TEST(DesignFile, RefusedLongTextIsCutInTheMessage)
+{
+    const TempFolder folder;
+    DesignTexts texts = defaults;
+    texts[5] = std::string(40, '1') + std::string(100'000, ' ') + "✓";
+    EXPECT_EQ(messageOf([&] { writeDesign(folder / "design.vdg", texts); }),
+              "The text of Evoltage cannot be saved: '" + std::string(40, '1') +
+                  "...' has a character outside Windows-1252");
+}
+
 // A file name that cannot serve; `prepare` sets up the folder around it.
 struct BadNameCase {
     const char* name;
