@@ -15,21 +15,26 @@
 namespace voltaro {
 namespace {
 
-// The file that gets the bytes: for a symbolic link, the file it points to.
-std::filesystem::path targetOf(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
-        return file;
-    std::filesystem::path target = std::filesystem::weakly_canonical(file, ec);
-    if (ec)
-        throw ioError(ec.value(), file);
-    return target;
-}
-
 std::filesystem::path folderOf(const std::filesystem::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The file that gets the bytes: for a symbolic link, the file it points to,
+// made if it is missing, as writing through the link would make it.
+std::filesystem::path targetOf(std::filesystem::path file)
+{
+    constexpr int linksFollowed = 40;  // as many as the system follows itself
+    for (int link = 0; link < linksFollowed; ++link) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
+            return file;
+        const std::filesystem::path linked = std::filesystem::read_symlink(file, ec);
+        if (ec)
+            throw ioError(ec.value(), file);
+        file = folderOf(file) / linked;
+    }
+    throw ioError(ELOOP, file);
 }
 
 // A short name, so that a target whose name is near the length limit still
@@ -113,6 +118,18 @@ void syncFolder(const std::filesystem::path& target)
         throw ioError(errno, target);
 }
 
+// A device or a pipe has no contents to keep whole and must not be replaced by
+// a plain file: it gets the bytes as they are.
+void writeInPlace(const std::filesystem::path& target, std::string_view bytes)
+{
+    FileHandle out(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!out.isOpen())
+        throw ioError(errno, target);
+    writeAll(out.fd(), bytes, target);
+    if (out.close() != 0)
+        throw ioError(errno, target);
+}
+
 }  // namespace
 
 void saveAtomically(const std::filesystem::path& file, std::string_view bytes)
@@ -123,6 +140,10 @@ void saveAtomically(const std::filesystem::path& file, std::string_view bytes)
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         throw ioError(EISDIR, target);
+    if (replacing && !S_ISREG(old.st_mode)) {
+        writeInPlace(target, bytes);
+        return;
+    }
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         throw ioError(errno, target);
 

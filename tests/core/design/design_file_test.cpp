@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,26 @@ TEST(DesignFile, SaveThroughALinkKeepsTheLink)
     writeDesign(folder / "link.vdg", defaults);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vdg"));
     EXPECT_EQ(fileBytes(folder / "real.vdg"), defaultBytes);
+
+    std::filesystem::create_symlink(folder / "made.vdg", folder / "dangling.vdg");
+    writeDesign(folder / "dangling.vdg", defaults);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.vdg"));
+    EXPECT_EQ(fileBytes(folder / "made.vdg"), defaultBytes);
+}
+
+TEST(DesignFile, SaveIntoAPipeWritesThroughIt)
+{
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    writeDesign(folder / "pipe", defaults);
+    std::string got(64, '\0');
+    got.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got.data(), got.size()))));
+    ::close(reader);
+    EXPECT_EQ(got, defaultBytes);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+    EXPECT_EQ(namesIn(folder.path()), Names{"pipe"});
 }
 
 TEST(DesignFile, TextOutsideWindows1252IsRefusedBeforeWriting)
