@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -28,6 +29,14 @@ private:
     std::ostream& out_;
 };
 
+// `text` and blanks up to `width` characters, for the columns of --help.
+std::string padded(std::string_view text, std::size_t width)
+{
+    std::string column(text);
+    column.resize(std::max(width, text.size() + 1), ' ');
+    return column;
+}
+
 // Only the Van de Graaff window has a File menu.
 bool hasDesignFile(const Calculator& calc)
 {
@@ -46,7 +55,7 @@ void listCalculators(std::ostream& out)
            "File > Save do; see 'voltaro-calc vdg --help'.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
-        out << "  " << calc->name << std::string(14 - calc->name.size(), ' ') << calc->summary << '\n';
+        out << "  " << padded(calc->name, 14) << calc->summary << '\n';
 }
 
 void listFields(const Calculator& calc, std::ostream& out)
@@ -63,13 +72,13 @@ void listFields(const Calculator& calc, std::ostream& out)
     }
     out << "\n" << calc.summary << "\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
-        out << "  " << f.name << std::string(12 - f.name.size(), ' ') << f.label << " (default \"" << f.defaultText
+        out << "  " << padded(f.name, 12) << f.label << " (default \"" << f.defaultText
             << "\")\n";
     if (calc.choices.empty())
         return;
     out << "\nradio groups (item index):\n";
     for (const ChoiceInfo& c : calc.choices) {
-        out << "  " << c.name << std::string(12 - c.name.size(), ' ') << c.caption << ":";
+        out << "  " << padded(c.name, 12) << c.caption << ":";
         for (std::size_t i = 0; i < c.items.size(); ++i)
             out << ' ' << i << " = " << c.items[i] << (i + 1 < c.items.size() ? "," : "");
         out << " (default " << c.defaultIndex << ")\n";

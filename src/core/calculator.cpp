@@ -3,6 +3,11 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/calculators/leyden_jar.h"
+#include "core/calculators/plate_calibration.h"
+#include "core/calculators/plate_capacitor.h"
+#include "core/calculators/spark_gap.h"
+#include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
@@ -75,7 +80,8 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 1> all{&vanDeGraaff};
+    static const std::array<const Calculator*, 6> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor,
+                                                          &plateCalibration};
     return all;
 }
 

@@ -178,5 +178,24 @@ TEST_F(CommandLineDesignTest, SaveRefusesATextOutsideWindows1252)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
+{
+    const std::string out = calc({"--help"}).out;
+    std::size_t previous = 0;
+    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration"}) {
+        const std::size_t at = out.find("\n  " + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, previous) << name;
+        previous = at;
+    }
+}
+
+TEST(CommandLine, LineBreaksInsideATextStartNewLines)
+{
+    const Result r = calc({"disks"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\nFrom a plate with   50.00 x  100.00 cm can be cut two disks with radius   25.00 cm\n");
+}
+
 }  // namespace
 }  // namespace voltaro

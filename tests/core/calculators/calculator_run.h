@@ -39,4 +39,19 @@ inline Run run(const Calculator& calc, const std::map<std::string, std::string>&
     return result;
 }
 
+// Keeps each text as it was passed to AddLine, line breaks inside it included.
+class TextList : public LineSink {
+public:
+    void AddLine(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+};
+
+// The texts that `calc` passes to AddLine with its default texts.
+inline std::vector<std::string> addedTexts(const Calculator& calc)
+{
+    TextList sink;
+    calc.run(calc.defaults(), sink);
+    return sink.texts;
+}
+
 }  // namespace voltaro::testing_support

@@ -1,0 +1,62 @@
+#include "core/calculators/plate_calibration.h"
+
+#include <string>
+
+#include "core/number/real48.h"
+
+namespace voltaro {
+namespace {
+
+constexpr long double pi = 3.1415926535897932385L;
+constexpr long double piMinusFour = -0.85840734641020676149L;
+constexpr long double oneOverEpsilon0 = 0.11299435028248587570L;  // m/pF: 1 / 8.85
+
+void calculate(const Inputs& in, LineSink& out)
+{
+    const Stored c1 = in.number("Ec1");  // pF
+    const Stored c2 = in.number("Ec2");  // pF
+    const Stored w1 = in.number("Ew1");  // cm
+    const Stored w2 = in.number("Ew2");  // cm
+    const Stored l1 = in.number("El1");  // cm
+    const Stored l2 = in.number("El2");  // cm
+    const Stored r1 = in.number("Er1");  // cm
+    const Stored r2 = in.number("Er2");  // cm
+    const Stored t = in.number("Et2");   // cm
+
+    // Capacitance is proportional to the effective area
+    // Ai(x) = (Wi + 2x)(Li + 2x) + (π - 4)(ri + x)², so C1·A2(x) = C2·A1(x),
+    // that is a·x² + b·x + c = 0.
+    const Stored a{(c1 - c2) * pi};
+    const Stored b{(c1 * (pi * r2 + l2 - 4 * r2 + w2) - c2 * (pi * r1 + l1 - 4 * r1 + w1)) * 2};
+    const Stored c{c1 * (l2 * w2 + r2 * r2 * piMinusFour) - c2 * (l1 * w1 + r1 * r1 * piMinusFour)};
+    // Always the root with the minus sign: the larger one when C1 < C2.
+    const Extended numerator = -b - sqrt(b * b - 4 * a * c);
+    const Stored x{numerator / (2 * a)};  // cm
+    out.AddLine("\r\nPlate capacitor calibration\r\nEffective margin: " + FormatReal(x, 10, 3) + " cm");
+
+    const Extended area1 = (r1 + x) * (r1 + x) * piMinusFour + (2 * x + w1) * (2 * x + l1);  // cm²
+    const Stored er{100 * c1 * t * oneOverEpsilon0 / area1};
+    out.AddLine("Relative dielectric constant: " + FormatReal(er, 10, 3));
+}
+
+}  // namespace
+
+const Calculator plateCalibration{
+    "calibration",
+    "Plate capacitor calibration: dielectric constant and extra margin from two test capacitors",
+    {
+        {"Ew1", "Width 1 (cm)", "5"},
+        {"El1", "Length 1 (cm)", "5"},
+        {"Er1", "Corner radius 1 (cm)", "0"},
+        {"Ec1", "Capacitance 1 (pF)", "38"},
+        {"Ew2", "Width 2 (cm)", "10.28"},
+        {"El2", "Length 2 (cm)", "15.88"},
+        {"Er2", "Corner radius 2 (cm)", "1"},
+        {"Ec2", "Capacitance 2 (pF)", "211"},
+        {"Et2", "Dielectric thickness (cm)", "0.25"},
+    },
+    {},
+    calculate,
+};
+
+}  // namespace voltaro

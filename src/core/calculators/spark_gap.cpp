@@ -1,0 +1,48 @@
+#include "core/calculators/spark_gap.h"
+
+#include <string>
+
+#include "core/number/fixed_text.h"
+
+namespace voltaro {
+namespace {
+
+constexpr int ballPlaneItem = 1;
+
+void calculate(const Inputs& in, LineSink& out)
+{
+    const Stored radius = in.number("Edit1");      // cm
+    const Stored separation = in.number("Edit2");  // cm
+    const Stored field = in.number("Edit3");       // V/cm
+    const bool ballPlane = in.choice("RadioGroup1") == ballPlaneItem;
+
+    const Extended k = ballPlane ? 2 * separation / radius + 1 : separation / radius + 1;
+    const Stored voltage{field * 4 * separation / (sqrt(k * k + 8) + k)};  // V
+    const Extended approximationDivisor =
+        ballPlane ? (radius + separation) * 0.9L : (separation * 0.5L + radius) * 0.9L;
+    const Stored approximation{field * radius * separation / approximationDivisor};  // V
+
+    // Both numbers are formatted before the first line, so a fault appends nothing.
+    const std::string voltageText = FixedText(voltage, 5, 1);
+    const std::string approximationText = FixedText(approximation, 5, 1);
+    const std::string word = ballPlane ? "Ball-plane" : "Two balls";
+    out.AddLine("");
+    out.AddLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") + " cm, Spark voltage: " +
+                voltageText + " V (~ " + approximationText + " V)");
+}
+
+}  // namespace
+
+const Calculator sparkGap{
+    "gap",
+    "Ball spark gap in normal air: spark voltage of two balls or ball and plane",
+    {
+        {"Edit1", "Ball radius R (cm)", "1"},
+        {"Edit2", "Separation d (cm)", "10"},
+        {"Edit3", "Maximum electric field E (V/cm)", "30000"},
+    },
+    {{"RadioGroup1", "Gap type", {"2 balls", "ball-plane"}, 0}},
+    calculate,
+};
+
+}  // namespace voltaro

@@ -1,0 +1,51 @@
+#include "core/calculators/two_disks.h"
+
+#include <string>
+
+#include "core/number/real48.h"
+
+namespace voltaro {
+namespace {
+
+// Radius (cm) of each of two equal disks cut from a plate `l` by `a` cm.
+Stored diskRadius(Stored l, Stored a)
+{
+    // A plate more than twice as long as it is wide takes the disks side by side;
+    // the first case covers the two sizes typed into swapped boxes.
+    if (2 * l < a)
+        return Stored(l * 0.5L);
+    if (2 * a < l)
+        return Stored(a * 0.5L);
+    // Otherwise the disks sit in opposite corners, touching each other: the smaller
+    // root of (L - 2r)² + (A - 2r)² = (2r)².
+    return Stored(((l + a) - sqrt((2 * l) * a)) * 0.5L);
+}
+
+void calculate(const Inputs& in, LineSink& out)
+{
+    const Stored a = in.number("EA");  // cm
+    const Stored l = in.number("EL");  // cm
+    const Stored r = diskRadius(l, a);
+
+    // Every number is formatted before the sentence is appended, so a fault appends nothing.
+    const std::string aText = FormatReal(a, 7, 2);
+    const std::string lText = FormatReal(l, 7, 2);
+    const std::string rText = FormatReal(r, 7, 2);
+    out.AddLine("\r\nFrom a plate with " + aText + " x " + lText + " cm can be cut two disks with radius " + rText +
+                " cm");
+}
+
+}  // namespace
+
+const Calculator twoDisks{
+    "disks",
+    "Two equal disks from a rectangular plate: their largest radius",
+    {
+        {"EL", "Plate largest size (cm)", "100"},
+        {"EA", "Plate smaller size (cm)", "50"},
+    },
+    {},
+    calculate,
+};
+
+}  // namespace voltaro

@@ -1,0 +1,101 @@
+#include "core/calculators/plate_calibration.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_run.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::run;
+using Lines = std::vector<std::string>;
+using Changes = std::map<std::string, std::string>;
+
+TEST(PlateCalibration, WorkedExample)
+{
+    const auto result = run(plateCalibration);
+    EXPECT_EQ(result.lines, (Lines{
+                                "",
+                                "Plate capacitor calibration",
+                                "Effective margin:      0.359 cm",
+                                "Relative dielectric constant:      3.293",
+                            }));
+    EXPECT_EQ(result.message, "");
+}
+
+TEST(PlateCalibration, FirstThreeLinesComeAsOneText)
+{
+    EXPECT_EQ(testing_support::addedTexts(plateCalibration),
+              (Lines{"\r\nPlate capacitor calibration\r\nEffective margin:      0.359 cm",
+                     "Relative dielectric constant:      3.293"}));
+}
+
+TEST(PlateCalibration, SwappedCapacitorsTakeTheOtherRoot)
+{
+    const auto result = run(plateCalibration, {{"Ew1", "10.28"}, {"El1", "15.88"}, {"Er1", "1"}, {"Ec1", "211"},
+                                               {"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}});
+    EXPECT_EQ(result.lines, (Lines{
+                                "",
+                                "Plate capacitor calibration",
+                                "Effective margin:     -4.586 cm",
+                                "Relative dielectric constant:   -165.406",
+                            }));
+    EXPECT_EQ(result.message, "");
+}
+
+struct FaultCase {
+    const char* name;
+    Changes changes;
+    const char* message;
+    Lines linesBefore;
+};
+
+class PlateCalibrationFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(PlateCalibrationFaultTest, StopsAtItsStep)
+{
+    const FaultCase& c = GetParam();
+    const auto result = run(plateCalibration, c.changes);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.lines, c.linesBefore);
+}
+
+constexpr const char* divisionByZero = "Floating point division by zero";
+constexpr const char* invalidOperation = "Invalid floating point operation";
+constexpr const char* overflow = "Floating point overflow";
+
+// A first capacitor with no width and a second with no length make c = 0 and
+// b < 0, so the margin is 0 and the first capacitor's effective area is 0.
+const Changes noAreaAtNoMargin{{"Ew1", "0"}, {"El2", "0"}, {"Er2", "0"}};
+const Lines noMarginLines{"", "Plate capacitor calibration", "Effective margin:      0.000 cm"};
+
+Changes with(Changes changes, const Changes& more)
+{
+    changes.insert(more.begin(), more.end());
+    return changes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PlateCalibrationFaultTest,
+    testing::Values(
+        FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, overflow, {}},
+        FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, "'10.28 cm' is not a valid number", {}},
+        FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, divisionByZero, {}},
+        FaultCase{"IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, invalidOperation, {}},
+        FaultCase{"NoRealMargin", {{"Er2", "20"}}, invalidOperation, {}},
+        FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, overflow, {}},
+        FaultCase{"NoEffectiveArea", noAreaAtNoMargin, divisionByZero, noMarginLines},
+        FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), invalidOperation, noMarginLines},
+        FaultCase{"DielectricConstantBeyondSixByteReal",
+                  {{"Et2", "1e40"}},
+                  overflow,
+                  {"", "Plate capacitor calibration", "Effective margin:      0.359 cm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlateCalibration, RefusedTextNamesItsBoxAndStopsAtFirstOne)
+{
+    EXPECT_EQ(run(plateCalibration, {{"Ew1", "x"}, {"Ec2", "y"}}).field, "Ec2");
+}
+
+}  // namespace
+}  // namespace voltaro

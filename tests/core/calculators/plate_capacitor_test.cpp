@@ -1,0 +1,120 @@
+#include "core/calculators/plate_capacitor.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_run.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::run;
+using Lines = std::vector<std::string>;
+
+TEST(PlateCapacitor, WorkedExample)
+{
+    const auto result = run(plateCapacitor);
+    EXPECT_EQ(result.lines, (Lines{
+                                "",
+                                "Plate capacitor:",
+                                "Dielelectric plate:  10.00 x  10.00 cm",
+                                "Required area:      32.60 cm²",
+                                "Margin in the plate:       1.78 cm",
+                                "Plate width:        5.00 cm",
+                                "Plate length:       5.00 cm",
+                                "Corner radius:       0.00 cm",
+                                "Effective area including  0.36 cm of margin:      32.60 cm²",
+                                "Disk capacitor plate radius:       2.86 cm",
+                            }));
+    EXPECT_EQ(result.message, "");
+}
+
+TEST(PlateCapacitor, SquareCaseByHand)
+{
+    const auto result = run(plateCapacitor, {{"Et", "1"}, {"Ee", "1"}, {"Ex", "0"}, {"Ec", "2.2125"}});
+    EXPECT_EQ(result.lines, (Lines{
+                                "",
+                                "Plate capacitor:",
+                                "Dielelectric plate:  10.00 x  10.00 cm",
+                                "Required area:      25.00 cm²",
+                                "Margin in the plate:       2.50 cm",
+                                "Plate width:        5.00 cm",
+                                "Plate length:       5.00 cm",
+                                "Corner radius:       0.00 cm",
+                                "Effective area including  0.00 cm of margin:      25.00 cm²",
+                                "Disk capacitor plate radius:       2.82 cm",
+                            }));
+    EXPECT_EQ(result.message, "");
+}
+
+TEST(PlateCapacitor, RoundedCorners)
+{
+    const auto result = run(plateCapacitor, {{"Er", "1"}});
+    ASSERT_EQ(result.lines.size(), 10u);
+    EXPECT_EQ(result.lines[4], "Margin in the plate:       1.72 cm");
+    EXPECT_EQ(result.lines[5], "Plate width:        5.13 cm");
+    EXPECT_EQ(result.lines[6], "Plate length:       5.13 cm");
+    EXPECT_EQ(result.lines[7], "Corner radius:       1.00 cm");
+    EXPECT_EQ(result.lines[8], "Effective area including  0.36 cm of margin:      32.60 cm²");
+}
+
+TEST(PlateCapacitor, PlateLargerThanTheDielectricWithoutWarning)
+{
+    const auto result = run(plateCapacitor, {{"Ec", "200"}});
+    ASSERT_EQ(result.lines.size(), 10u);
+    EXPECT_EQ(result.lines[3], "Required area:     171.57 cm²");
+    EXPECT_EQ(result.lines[4], "Margin in the plate:      -1.91 cm");
+    EXPECT_EQ(result.lines[5], "Plate width:       12.38 cm");
+    EXPECT_EQ(result.lines[6], "Plate length:      12.38 cm");
+    EXPECT_EQ(result.message, "");
+}
+
+struct FaultCase {
+    const char* name;
+    std::map<std::string, std::string> changes;
+    std::size_t linesBefore;
+    const char* message;
+    const char* lastLine;  // the last line appended before the fault; "" when none
+};
+
+class PlateCapacitorFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(PlateCapacitorFaultTest, StopsAtItsStep)
+{
+    const FaultCase& c = GetParam();
+    const auto result = run(plateCapacitor, c.changes);
+    EXPECT_EQ(result.message, c.message);
+    ASSERT_EQ(result.lines.size(), c.linesBefore);
+    EXPECT_EQ(result.lines.empty() ? "" : result.lines.back(), c.lastLine);
+}
+
+constexpr const char* divisionByZero = "Floating point division by zero";
+constexpr const char* invalidOperation = "Invalid floating point operation";
+constexpr const char* overflow = "Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PlateCapacitorFaultTest,
+    testing::Values(
+        FaultCase{"FieldBeyondDouble", {{"Ex", "1e400"}}, 0, overflow, ""},
+        FaultCase{"RefusedText", {{"Ec", "38pF"}}, 0, "'38pF' is not a valid number", ""},
+        FaultCase{"NoDielectricConstant", {{"Ee", "0"}}, 0, divisionByZero, ""},
+        FaultCase{"NoDielectricConstantNoCapacitance", {{"Ee", "0"}, {"Ec", "0"}}, 0, invalidOperation, ""},
+        FaultCase{"WidthBeyondSixByteReal", {{"Ew", "2e38"}}, 2, overflow, "Plate capacitor:"},
+        FaultCase{"AreaBeyondSixByteReal", {{"Ec", "1e39"}}, 3, overflow, "Dielelectric plate:  10.00 x  10.00 cm"},
+        FaultCase{"NegativeAreaWithoutMargin", {{"Ec", "-1"}}, 4, invalidOperation, "Required area:      -0.86 cm²"},
+        FaultCase{"SmallNegativeAreaWithoutDisk",
+                  {{"Ec", "-0.1"}},
+                  9,
+                  invalidOperation,
+                  "Effective area including  0.36 cm of margin:      -0.09 cm²"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlateCapacitor, SmallNegativeAreaGivesNegativePlate)
+{
+    const auto result = run(plateCapacitor, {{"Ec", "-0.1"}});
+    ASSERT_EQ(result.lines.size(), 9u);
+    EXPECT_EQ(result.lines[5], "Plate width:       -0.56 cm");
+    EXPECT_EQ(result.lines[6], "Plate length:      -0.56 cm");
+}
+
+}  // namespace
+}  // namespace voltaro

@@ -1,0 +1,90 @@
+#include "core/calculators/spark_gap.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_run.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::run;
+using Lines = std::vector<std::string>;
+using Changes = std::map<std::string, std::string>;
+
+struct GapCase {
+    const char* name;
+    Changes changes;
+    const char* line;  // shown below an empty line
+};
+
+class SparkGapTest : public testing::TestWithParam<GapCase> {};
+
+TEST_P(SparkGapTest, AppendsAnEmptyLineAndTheResult)
+{
+    const GapCase& c = GetParam();
+    const auto result = run(sparkGap, c.changes);
+    EXPECT_EQ(result.lines, (Lines{"", c.line}));
+    EXPECT_EQ(result.message, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, SparkGapTest,
+    testing::Values(
+        GapCase{"TwoBallsWorkedExample", {}, "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+        GapCase{"BallPlane",
+                {{"RadioGroup1", "1"}},
+                "Ball-plane gap: R: 1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
+        GapCase{"AnyOtherItemIsTwoBalls",
+                {{"RadioGroup1", "2"}},
+                "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+        GapCase{"TextsEchoedAsTyped",
+                {{"Edit1", "1.0"}, {"Edit2", "1e1"}},
+                "Two balls gap: R: 1.0 cm, d: 1e1 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+        GapCase{"LeadingBlankEchoed",
+                {{"Edit1", " 1"}, {"RadioGroup1", "1"}},
+                "Ball-plane gap: R:  1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
+        GapCase{"NoFieldPadsTheVoltages",
+                {{"Edit3", "0"}},
+                "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage:   0.0 V (~   0.0 V)"},
+        GapCase{"NoSeparation",
+                {{"Edit2", "0"}},
+                "Two balls gap: R: 1 cm, d: 0 cm, Spark voltage:   0.0 V (~   0.0 V)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char* name;
+    Changes changes;
+    const char* message;
+};
+
+class SparkGapFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(SparkGapFaultTest, AppendsNothing)
+{
+    const FaultCase& c = GetParam();
+    const auto result = run(sparkGap, c.changes);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_TRUE(result.lines.empty());
+}
+
+constexpr const char* divisionByZero = "Floating point division by zero";
+constexpr const char* invalidOperation = "Invalid floating point operation";
+constexpr const char* overflow = "Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SparkGapFaultTest,
+    testing::Values(
+        FaultCase{"FieldBeyondDouble", {{"Edit3", "1e400"}}, overflow},
+        FaultCase{"NoRadius", {{"Edit1", "0"}}, divisionByZero},
+        FaultCase{"NoRadiusBallPlane", {{"Edit1", "0"}, {"RadioGroup1", "1"}}, divisionByZero},
+        FaultCase{"NoRadiusNoSeparation", {{"Edit1", "0"}, {"Edit2", "0"}}, invalidOperation},
+        FaultCase{"TwoBallsApproximationDivisorZero", {{"Edit2", "-2"}}, divisionByZero},
+        FaultCase{"BallPlaneApproximationDivisorZero", {{"Edit2", "-1"}, {"RadioGroup1", "1"}}, divisionByZero},
+        FaultCase{"ApproximationOfNoField", {{"Edit2", "-2"}, {"Edit3", "0"}}, invalidOperation},
+        FaultCase{"VoltageDivisorCancels", {{"Edit2", "-1e10"}}, divisionByZero},
+        FaultCase{"VoltageBeyondDouble", {{"Edit2", "100"}, {"Edit3", "1e308"}}, overflow},
+        FaultCase{"RefusedText", {{"Edit2", "1O"}}, "'1O' is not a valid number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace voltaro
