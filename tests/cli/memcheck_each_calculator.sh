@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs voltaro-calc once for every calculator its --help lists under valgrind's
-# memcheck: no invalid access, no use of an undefined value, no leak. Exits 77
-# (skipped) where valgrind is missing.
+# Runs voltaro-calc once for every calculator its --help lists, and once each
+# to save and load a design file, under valgrind's memcheck: no invalid access,
+# no use of an undefined value, no leak. Exits 77 (skipped) where valgrind is
+# missing.
 calc=$1
 if ! command -v valgrind >/dev/null; then
   echo "valgrind is not installed"
@@ -12,11 +13,18 @@ if [ -z "$names" ]; then
   echo "voltaro-calc --help lists no calculator"
   exit 1
 fi
-for name in $names; do
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+memcheck() {
   if ! valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \
-      "$calc" "$name" >/dev/null; then
-    echo "memcheck found a problem in voltaro-calc $name"
+      "$calc" "$@" >/dev/null; then
+    echo "memcheck found a problem in voltaro-calc $*"
     exit 1
   fi
-  echo "voltaro-calc $name: clean"
+  echo "voltaro-calc $*: clean"
+}
+for name in $names; do
+  memcheck "$name"
 done
+memcheck vdg --save "$folder/design.vdg"
+memcheck vdg --load "$folder/design.vdg"
