@@ -90,6 +90,7 @@ void checkRounding(const Decimal& text, const Decimal& value, int unitExponent, 
           "within the exact bound of the value");
 }
 
+// In the "C" locale, as the target never sets another.
 void checkReadsBack(std::string_view body, long double v)
 {
     const std::string copy(body);
