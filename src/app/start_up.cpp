@@ -39,7 +39,9 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     app.setQuitOnLastWindowClosed(true);
     windows->minimiseTogether = std::make_unique<MinimiseTogether>(*windows->Form0, calculatorWindows);
 
+    // Activated as well, for there may be no window manager to do it.
     windows->Form0->show();
+    windows->Form0->activateWindow();
     return windows;
 }
 
