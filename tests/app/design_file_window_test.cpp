@@ -177,7 +177,8 @@ TEST_F(DesignFileMenu, EachDialogOffersTheNameLastChosenInIt)
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
 {
     QTimer::singleShot(0, &menuItem("Exit1"), &QAction::trigger);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // keeps a failure from hanging
+    // Keeps a failure from hanging; goes with the window, so it cannot end a later test.
+    QTimer::singleShot(10000, &window("Form1"), [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -54,7 +54,8 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheProgramWithCalculatorWindowsOpen)
     control<QPushButton>("Form0", "Button3").click();
     control<QPushButton>("Form0", "Button5").click();
     QTimer::singleShot(0, &window("Form0"), &QWidget::close);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // keeps a failure from hanging
+    // Keeps a failure from hanging; goes with the window, so it cannot end a later test.
+    QTimer::singleShot(10000, &window("Form0"), [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
