@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -173,6 +174,49 @@ TEST_F(DesignFileMenu, EachDialogOffersTheNameLastChosenInIt)
            }});
     EXPECT_NE(offeredForOpening, path("first.vdg"));
 }
+
+// A design file with a long line; the rest of the file up to its size is zero
+// bytes, left unwritten (a sparse file).
+struct LongLineCase {
+    const char* name;
+    std::string start;
+    std::uintmax_t size;
+    qsizetype loadedLength;  // of Eradius's text; 0: the file is refused
+};
+
+class DesignFileLongLine : public DesignFileMenu, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(DesignFileLongLine, LoadsOrIsRefusedWithoutHoldingTheWindowUp)
+{
+    const LongLineCase& c = GetParam();
+    const QString file = path("long.vdg");
+    {
+        std::ofstream out(QFile::encodeName(file).toStdString(), std::ios::binary);
+        out << c.start;
+    }
+    std::filesystem::resize_file(QFile::encodeName(file).toStdString(), c.size);
+    box("Eradius").setText("8");
+    const QString logBefore = memo().toPlainText();
+
+    const ShownBox shown = choose(menuItem("Load1"), {pick(file)});
+
+    if (c.loadedLength > 0) {
+        EXPECT_EQ(box("Eradius").text().size(), c.loadedLength);
+        return;
+    }
+    EXPECT_EQ(shown.text, "Line 1 of the design file is longer than 32767 characters.");
+    EXPECT_EQ(box("Eradius").text(), "8");
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DesignFileLongLine,
+    ::testing::Values(LongLineCase{"AtTheLimit", std::string(32767, '7'), 32767, 32767},
+                      LongLineCase{"OverTheLimit", std::string(32768, '7'), 32768, 0},
+                      LongLineCase{"HundredMegabytesInOneLine", "6.75", 100u << 20, 0},
+                      LongLineCase{"HundredMegabytesAfterSixLines", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n",
+                                   100u << 20, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
 {
