@@ -1,10 +1,13 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "core/calculator.h"
+#include "core/calculators/van_de_graaff.h"
+#include "core/design/design_file.h"
 #include "core/errors.h"
 
 namespace voltaro {
@@ -34,12 +37,22 @@ std::string padded(std::string_view text, std::size_t width)
     return column;
 }
 
+// Only the Van de Graaff window has a File menu.
+bool hasDesignFile(const Calculator& calc)
+{
+    return &calc == &vanDeGraaff;
+}
+
 void listCalculators(std::ostream& out)
 {
     out << "usage: voltaro-calc CALC [NAME=TEXT]...\n"
+           "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
+           "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
            "       voltaro-calc CALC --help\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
-           "or one radio group to its item index. Prints the lines the calculator appends.\n\n"
+           "or one radio group to its item index. Prints the lines the calculator appends.\n"
+           "--load and --save read and write a Van de Graaff design file as File > Load and\n"
+           "File > Save do; see 'voltaro-calc vdg --help'.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
         out << "  " << padded(calc->name, 14) << calc->summary << '\n';
@@ -47,7 +60,17 @@ void listCalculators(std::ostream& out)
 
 void listFields(const Calculator& calc, std::ostream& out)
 {
-    out << "usage: voltaro-calc " << calc.name << " [NAME=TEXT]...\n\n" << calc.summary << "\n\nedit boxes:\n";
+    out << "usage: voltaro-calc " << calc.name << " [NAME=TEXT]...\n";
+    if (hasDesignFile(calc)) {
+        out << "       voltaro-calc " << calc.name << " --load FILE";
+        for (const ChoiceInfo& c : calc.choices)
+            out << " [" << c.name << "=N]";
+        out << "\n       voltaro-calc " << calc.name << " --save FILE [NAME=TEXT]...\n\n"
+            << "  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
+            << "  --save FILE  writes the six edit boxes to a design file and prints where, instead of\n"
+            << "               calculating\n";
+    }
+    out << "\n" << calc.summary << "\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
         out << "  " << padded(f.name, 12) << f.label << " (default \"" << f.defaultText
             << "\")\n";
@@ -91,6 +114,47 @@ std::string assign(const Calculator& calc, std::string_view arg, Inputs& in)
     return "calculator '" + std::string(calc.name) + "' has no field '" + std::string(name) + "'";
 }
 
+// What the arguments after the calculator's name ask for.
+struct Request {
+    enum class Design { none, load, save };
+
+    Inputs in;
+    Design design = Design::none;
+    std::filesystem::path designFile;
+    bool help = false;
+};
+
+// Fills `request` from the arguments; returns the problem, or an empty text.
+std::string parse(const Calculator& calc, std::span<const std::string_view> args, Request& request)
+{
+    bool fieldGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help") {
+            request.help = true;
+            return {};
+        }
+        if (arg == "--load" || arg == "--save") {
+            if (!hasDesignFile(calc))
+                return "calculator '" + std::string(calc.name) + "' has no design file";
+            if (request.design != Request::Design::none)
+                return "give one --load or --save";
+            if (i + 1 == args.size())
+                return std::string(arg) + " needs a FILE";
+            request.design = arg == "--load" ? Request::Design::load : Request::Design::save;
+            request.designFile = std::string(args[++i]);
+            continue;
+        }
+        if (const std::string problem = assign(calc, arg, request.in); !problem.empty())
+            return problem;
+        if (calc.field(arg.substr(0, arg.find('='))))
+            fieldGiven = true;
+    }
+    if (request.design == Request::Design::load && fieldGiven)
+        return "--load takes the edit boxes from FILE; only a radio group may be given besides";
+    return {};
+}
+
 }  // namespace
 
 int runCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -105,19 +169,25 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     if (!calc)
         return usageError(err, "unknown calculator '" + std::string(args[0]) + "'");
 
-    Inputs in = calc->defaults();
-    for (const std::string_view arg : args.subspan(1)) {
-        if (arg == "--help") {
-            listFields(*calc, out);
-            return 0;
-        }
-        if (const std::string problem = assign(*calc, arg, in); !problem.empty())
-            return usageError(err, problem);
+    Request request;
+    request.in = calc->defaults();
+    if (const std::string problem = parse(*calc, args.subspan(1), request); !problem.empty())
+        return usageError(err, problem);
+    if (request.help) {
+        listFields(*calc, out);
+        return 0;
     }
 
     StreamSink sink(out);
     try {
-        calc->run(in, sink);
+        if (request.design == Request::Design::save) {
+            writeDesign(request.designFile, designTexts(request.in));
+            out << designSavedLine(request.designFile) << '\n';
+            return 0;
+        }
+        if (request.design == Request::Design::load)
+            setDesignTexts(request.in, readDesign(request.designFile));
+        calc->run(request.in, sink);
     } catch (const Error& error) {
         out.flush();
         err << messageBoxText(error.message()) << '\n';

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace voltaro {
 namespace {
 
@@ -71,7 +73,16 @@ TEST(CommandLine, RefusedTextIsAFault)
 TEST(CommandLine, UsageErrors)
 {
     for (const auto& args : std::vector<std::vector<std::string_view>>{
-             {}, {"nosuch"}, {"vdg", "Enothing=1"}, {"vdg", "Eradius"}, {"vdg", "RGvoltage=2"}, {"vdg", "RGvoltage=x"}}) {
+             {},
+             {"nosuch"},
+             {"vdg", "Enothing=1"},
+             {"vdg", "Eradius"},
+             {"vdg", "RGvoltage=2"},
+             {"vdg", "RGvoltage=x"},
+             {"vdg", "--load"},
+             {"vdg", "--load", "a.vdg", "Eradius=1"},
+             {"vdg", "Evoltage=1", "--load", "a.vdg"},
+             {"vdg", "--load", "a.vdg", "--save", "b.vdg"}}) {
         const Result r = calc(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
@@ -89,6 +100,82 @@ TEST(CommandLine, HelpListsCalculatorsAndFields)
     EXPECT_EQ(vdg.status, 0);
     EXPECT_NE(vdg.out.find("Eradius     Terminal radius (cm) (default \"6.75\")"), std::string::npos);
     EXPECT_NE(vdg.out.find("RGvoltage   Terminal voltage: 0 = maximum, 1 = as given (default 0)"), std::string::npos);
+    EXPECT_NE(vdg.out.find("voltaro-calc vdg --load FILE [RGvoltage=N]\n"), std::string::npos);
+    EXPECT_NE(vdg.out.find("voltaro-calc vdg --save FILE [NAME=TEXT]...\n"), std::string::npos);
+}
+
+class CommandLineDesignTest : public testing::Test {
+protected:
+    std::string design(const std::string& bytes = {})
+    {
+        const std::string file = (folder_ / "design.vdg").string();
+        if (!bytes.empty())
+            testing_support::writeBytes(file, bytes);
+        return file;
+    }
+    std::string bytesOf(const std::string& file) { return testing_support::fileBytes(file); }
+
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(CommandLineDesignTest, LoadCalculatesWithTheTextsOfTheFile)
+{
+    const std::string file = design("6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n1e2\r\n");
+    const Result maximum = calc({"vdg", "--load", file});
+    EXPECT_EQ(maximum.status, 0);
+    EXPECT_EQ(maximum.out, calc({"vdg"}).out);
+
+    const Result asGiven = calc({"vdg", "--load", file, "RGvoltage=1"});
+    EXPECT_EQ(asGiven.out, calc({"vdg", "RGvoltage=1"}).out);
+}
+
+TEST_F(CommandLineDesignTest, LoadOfAOneLineFileStopsAtStepNine)
+{
+    const Result r = calc({"vdg", "--load", design("10")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Invalid floating point operation.\n");
+    EXPECT_EQ(r.out,
+              "\n"
+              "Van de Graaff generator calculations\n"
+              "Maximum voltage: 300.0 kV\n"
+              "Terminal voltage: 300.0 kV\n"
+              "Belt length:   0.0 cm\n"
+              "Charging current:   0.00 µA\n"
+              "Terminal capacitance:  11.12 pF\n"
+              "Stored energy: 0.5005 J\n"
+              "Terminal charge: 3.3364 µC\n"
+              "Electrical power: 0.0000 W\n");
+}
+
+TEST_F(CommandLineDesignTest, LoadFailuresShowTheMessageBoxText)
+{
+    const Result missingFile = calc({"vdg", "--load", design()});
+    EXPECT_EQ(missingFile.status, 1);
+    EXPECT_EQ(missingFile.out, "");
+    EXPECT_EQ(missingFile.err, "File not found.\n");
+
+    const std::string missingFolder = (folder_ / "plans" / "design.vdg").string();
+    EXPECT_EQ(calc({"vdg", "--load", missingFolder}).err, "Invalid filename.\n");
+}
+
+TEST_F(CommandLineDesignTest, SaveWritesTheTextsAndNamesTheFile)
+{
+    const std::string file = design();
+    const Result r = calc({"vdg", "--save", file, "Eradius= 7 ", "Evoltage=µ", "RGvoltage=1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "Design saved in file " + file + "\n");
+    EXPECT_EQ(bytesOf(file), " 7 \r\n3\r\n3.8\r\n42.5\r\n4\r\n\xb5\r\n");
+}
+
+TEST_F(CommandLineDesignTest, SaveRefusesATextOutsideWindows1252)
+{
+    const std::string file = design();
+    const Result r = calc({"vdg", "--save", file, "Eturns=4✓"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "The text of Eturns cannot be saved: '4✓' has a character outside Windows-1252.\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)

@@ -1,0 +1,46 @@
+#include "core/design/design_lines.h"
+
+#include "core/design/windows1252.h"
+
+namespace voltaro {
+namespace {
+
+constexpr char endOfFile = 26;
+
+}  // namespace
+
+bool DesignLines::take(std::string_view bytes)
+{
+    while (!complete()) {
+        if (afterCr_) {
+            if (bytes.empty())
+                return true;
+            afterCr_ = false;
+            if (bytes.front() == '\n')
+                bytes.remove_prefix(1);
+        }
+        const auto end = bytes.find_first_of(std::string_view("\r\n\x1a"));
+        raw_[line_].append(bytes.substr(0, end));
+        if (end == std::string_view::npos)
+            return true;
+        const char mark = bytes[end];
+        bytes.remove_prefix(end + 1);
+        if (mark == endOfFile) {
+            ended_ = true;
+        } else {
+            ++line_;
+            afterCr_ = mark == '\r';
+        }
+    }
+    return false;
+}
+
+DesignTexts DesignLines::texts() const
+{
+    DesignTexts texts;
+    for (std::size_t i = 0; i < raw_.size(); ++i)
+        texts[i] = windows1252ToUtf8(raw_[i]);
+    return texts;
+}
+
+}  // namespace voltaro

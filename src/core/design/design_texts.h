@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/calculator.h"
+
+namespace voltaro {
+
+// The Van de Graaff edit boxes a design file holds, one line each, in this order.
+inline constexpr std::array<std::string_view, 6> designFields{"Eradius",   "Ewidth", "Ediameter",
+                                                              "Edistance", "Eturns", "Evoltage"};
+
+// The texts of those boxes, in UTF-8, in the order of designFields.
+using DesignTexts = std::array<std::string, designFields.size()>;
+
+DesignTexts designTexts(const Inputs& in);
+void setDesignTexts(Inputs& in, const DesignTexts& texts);
+
+}  // namespace voltaro

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/errors.h"
+
+namespace voltaro {
+
+// The design file error for the system error `errnum` met while working on
+// `file`: "File not found", "Invalid filename", "File access denied", "Too many
+// open files", "Disk full", or "I/O error N" with the system's number.
+Error ioError(int errnum, const std::filesystem::path& file);
+
+}  // namespace voltaro

@@ -1,0 +1,83 @@
+#include "core/design/design_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "core/design/design_file.h"
+#include "support/temp_folder.h"
+
+namespace voltaro {
+namespace {
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    DesignTexts texts;
+};
+
+const std::string longLine(1 << 20, '7');
+
+const ReadCase readCases[] = {
+    {"CrLf", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n", {"6.75", "3", "3.8", "42.5", "4", "100"}},
+    {"CrAlone", "1\r2\r3", {"1", "2", "3", "", "", ""}},
+    {"LfAlone", "1\n2\n3\n4\n5\n6\n", {"1", "2", "3", "4", "5", "6"}},
+    {"CrCrLf", "1\r\r\n2", {"1", "", "2", "", "", ""}},
+    {"LfCr", "1\n\r2", {"1", "", "2", "", "", ""}},
+    {"CrLfLf", "1\r\n\n2", {"1", "", "2", "", "", ""}},
+    {"Byte26InsideALine", "1\r\n2\x1a" "5\r\n4\r\n", {"1", "2", "", "", "", ""}},
+    {"Byte26AfterALineEnd", "1\r\n\x1a\r\n2", {"1", "", "", "", "", ""}},
+    {"EmptyFile", "", {"", "", "", "", "", ""}},
+    {"OneLine", "10", {"10", "", "", "", "", ""}},
+    {"MoreThanSixLines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n", {"1", "2", "3", "4", "5", "6"}},
+    {"LastLineWithoutEnd", "1\r\n2\r\n3\r\n4\r\n5\r\n6", {"1", "2", "3", "4", "5", "6"}},
+    {"BlanksKept", " 6.75 \r\n\t3\r\n", {" 6.75 ", "\t3", "", "", "", ""}},
+    {"Windows1252Bytes", "\xb5\r\n\x80\r\n\x81", {"µ", "€", "\u0081", "", "", ""}},
+    {"VeryLongLine", longLine + "\r\n2", {longLine, "2", "", "", "", ""}},
+};
+
+DesignTexts takenWhole(const std::string& bytes)
+{
+    DesignLines lines;
+    lines.take(bytes);
+    return lines.texts();
+}
+
+DesignTexts takenByteByByte(const std::string& bytes)
+{
+    DesignLines lines;
+    for (const char& byte : bytes)
+        if (!lines.take({&byte, 1}))
+            break;
+    return lines.texts();
+}
+
+class DesignReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(DesignReadTest, LinesOfTheFile)
+{
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(takenWhole(c.bytes), c.texts);
+    EXPECT_EQ(takenByteByByte(c.bytes), c.texts);
+
+    const testing_support::TempFolder folder;
+    testing_support::writeBytes(folder / "design.vdg", c.bytes);
+    EXPECT_EQ(readDesign(folder / "design.vdg"), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DesignReadTest, testing::ValuesIn(readCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DesignLines, WantsNoMoreBytesAfterTheSixthLineEnd)
+{
+    DesignLines lines;
+    EXPECT_TRUE(lines.take("1\r2\r3\r4\r5\r6"));
+    EXPECT_FALSE(lines.take("\r"));
+}
+
+TEST(DesignLines, WantsNoMoreBytesAfterByte26)
+{
+    DesignLines lines;
+    EXPECT_FALSE(lines.take("1\r\n\x1a"));
+}
+
+}  // namespace
+}  // namespace voltaro
