@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/results_log.h"
+
+namespace Ui {
+class TForm0;
+}
+
+namespace voltaro {
+
+struct Windows;
+
+// The main window: the results log and one button per calculator window.
+class TForm0 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm0(const Windows& windows);
+    ~TForm0() override;
+
+    LineSink& log() { return log_; }
+
+private:
+    void Leydenjar1Click();
+    void Cuttingdisks1Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+
+    std::unique_ptr<Ui::TForm0> ui;
+    ResultsLog log_;
+    const Windows& windows_;
+};
+
+}  // namespace voltaro

@@ -1,0 +1,20 @@
+#include "app/calc3.h"
+
+#include "app/calculator_run.h"
+#include "app/window_setup.h"
+#include "core/calculators/two_disks.h"
+#include "ui_calc3.h"
+
+namespace voltaro {
+
+TForm3::TForm3(LineSink& log) : ui(setUpControls<Ui::TForm3>(*this)), log_(log)
+{
+    moveToDesignedPosition(*this, {479, 109});
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::Button1Click() { runCalculator(*this, twoDisks, log_); }
+
+}  // namespace voltaro

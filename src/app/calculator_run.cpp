@@ -1,0 +1,40 @@
+#include "app/calculator_run.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <stdexcept>
+#include <string>
+
+#include "app/error_report.h"
+#include "app/radio_group.h"
+
+namespace voltaro {
+namespace {
+
+template <typename Control>
+const Control& control(const QWidget& window, std::string_view name)
+{
+    const auto* found = window.findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!found)
+        throw std::logic_error(window.objectName().toStdString() + " has no control named " + std::string(name));
+    return *found;
+}
+
+}  // namespace
+
+Inputs readInputs(const QWidget& window, const Calculator& calculator)
+{
+    Inputs in;
+    for (const FieldInfo& field : calculator.fields)
+        in.setText(field.name, control<QLineEdit>(window, field.name).text().toStdString());
+    for (const ChoiceInfo& choice : calculator.choices)
+        in.setChoice(choice.name, itemIndex(control<QGroupBox>(window, choice.name)));
+    return in;
+}
+
+void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log)
+{
+    runHandler(window, [&] { calculator.run(readInputs(window, calculator), log); });
+}
+
+}  // namespace voltaro

@@ -1,0 +1,42 @@
+#include "app/error_report.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "core/errors.h"
+
+namespace voltaro {
+
+void runHandler(QWidget& window, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Error& error) {
+        reportError(window, error);
+    }
+}
+
+void reportError(QWidget& window, const Error& error)
+{
+    const QPointer<QWidget> active = QApplication::activeWindow();
+
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                    QString::fromStdString(messageBoxText(error.message())), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (active) {
+        active->raise();
+        active->activateWindow();
+    }
+    if (error.field().empty())
+        return;
+    if (auto* refused = window.findChild<QLineEdit*>(QString::fromStdString(error.field()))) {
+        refused->setFocus(Qt::OtherFocusReason);
+        refused->selectAll();
+    }
+}
+
+}  // namespace voltaro

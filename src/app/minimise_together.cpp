@@ -1,0 +1,32 @@
+#include "app/minimise_together.h"
+
+#include <QEvent>
+#include <utility>
+
+namespace voltaro {
+
+MinimiseTogether::MinimiseTogether(QWidget& mainWindow, std::vector<QWidget*> calculatorWindows)
+    : mainWindow_(mainWindow), calculatorWindows_(std::move(calculatorWindows))
+{
+    mainWindow_.installEventFilter(this);
+}
+
+bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &mainWindow_ || event->type() != QEvent::WindowStateChange)
+        return false;
+    if (mainWindow_.isMinimized()) {
+        for (QWidget* window : calculatorWindows_) {
+            if (window->isVisible()) {
+                hidden_.emplace_back(window);
+                window->hide();
+            }
+        }
+    } else {
+        for (QWidget* window : std::exchange(hidden_, {}))
+            window->show();
+    }
+    return false;
+}
+
+}  // namespace voltaro

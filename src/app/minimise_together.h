@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <vector>
+
+namespace voltaro {
+
+// Minimising the main window takes the open calculator windows with it;
+// restoring it brings them back as they were.
+class MinimiseTogether : public QObject {
+public:
+    MinimiseTogether(QWidget& mainWindow, std::vector<QWidget*> calculatorWindows);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& mainWindow_;
+    std::vector<QWidget*> calculatorWindows_;
+    std::vector<QWidget*> hidden_;
+};
+
+}  // namespace voltaro

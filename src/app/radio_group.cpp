@@ -1,0 +1,17 @@
+#include "app/radio_group.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace voltaro {
+
+int itemIndex(const QGroupBox& group)
+{
+    const auto items = group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked())
+            return i;
+    return -1;
+}
+
+}  // namespace voltaro

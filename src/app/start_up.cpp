@@ -1,0 +1,48 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+
+#include "app/calc1.h"
+#include "app/calc2.h"
+#include "app/calc3.h"
+#include "app/gap.h"
+#include "app/minimise_together.h"
+#include "app/plate.h"
+#include "app/vdg1.h"
+
+namespace voltaro {
+
+Windows::Windows() = default;
+Windows::~Windows() = default;
+
+std::unique_ptr<Windows> startVoltaro(QApplication& app)
+{
+    // The name, not a display name: Qt would append a display name to every
+    // window title. It names the taskbar entry and the message boxes.
+    app.setApplicationName(QStringLiteral("Voltaro"));
+
+    auto windows = std::make_unique<Windows>();
+    windows->Form0 = std::make_unique<TForm0>(*windows);
+    LineSink& log = windows->Form0->log();
+    windows->Form2 = std::make_unique<TForm2>(log);
+    windows->Form3 = std::make_unique<TForm3>(log);
+    windows->Form1 = std::make_unique<TForm1>(log);
+    windows->Form4 = std::make_unique<TForm4>(log);
+    windows->Form5 = std::make_unique<TForm5>(log);
+
+    const std::vector<QWidget*> calculatorWindows{windows->Form1.get(), windows->Form2.get(),
+                                                  windows->Form3.get(), windows->Form4.get(),
+                                                  windows->Form5.get()};
+    // Only the main window keeps the program running.
+    for (QWidget* window : calculatorWindows)
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    app.setQuitOnLastWindowClosed(true);
+    windows->minimiseTogether = std::make_unique<MinimiseTogether>(*windows->Form0, calculatorWindows);
+
+    // Activated as well, for there may be no window manager to do it.
+    windows->Form0->show();
+    windows->Form0->activateWindow();
+    return windows;
+}
+
+}  // namespace voltaro

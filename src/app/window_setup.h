@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+namespace voltaro {
+
+// Builds `window`'s controls from its .ui description.
+template <typename Ui, typename Window>
+std::unique_ptr<Ui> setUpControls(Window& window)
+{
+    auto ui = std::make_unique<Ui>();
+    ui->setupUi(&window);
+    return ui;
+}
+
+// The windows were designed by their outer frame at 96 dpi: the main window is
+// 546 x 405 pixels at 222, 152. A .ui file holds the client area, the outer
+// size less a 4-pixel border on each side and a 19-pixel title bar (8 pixels
+// narrower, 27 lower); Qt places a window by its outer frame, as designed.
+inline void moveToDesignedPosition(QWidget& window, QPoint frameTopLeft)
+{
+    window.move(frameTopLeft);
+}
+
+}  // namespace voltaro

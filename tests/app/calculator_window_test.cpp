@@ -1,0 +1,172 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include "app/radio_group.h"
+#include "core/calculator.h"
+#include "core/errors.h"
+#include "core/number/field_value.h"
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The lines the calculator appends for `in`, as the log shows them.
+QStringList coreLines(const Calculator& calculator, const Inputs& in)
+{
+    LineList sink;
+    try {
+        calculator.run(in, sink);
+    } catch (const Error&) {
+    }
+    QStringList lines;
+    for (const std::string& line : sink.lines())
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+struct ButtonCase {
+    const char* window;
+    const char* button;
+    const char* calculator;
+};
+
+class CalculatorButton : public testing_support::VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    const Calculator& calculator() const { return *findCalculator(GetParam().calculator); }
+    QPushButton& button() const { return control<QPushButton>(GetParam().window, GetParam().button); }
+
+    // Presses the button and returns the lines it appended.
+    QStringList press()
+    {
+        const qsizetype before = logLines().size();
+        button().click();
+        return logLines().mid(before - 1, logLines().size() - before);
+    }
+};
+
+TEST_P(CalculatorButton, WindowDefaultsAreTheCalculatorsDefaults)
+{
+    const std::string window = GetParam().window;
+    for (const FieldInfo& field : calculator().fields) {
+        EXPECT_EQ(control<QLineEdit>(window, std::string(field.name)).text(), qText(field.defaultText));
+        bool labelled = false;
+        for (QLabel* label : this->window(window).findChildren<QLabel*>())
+            labelled = labelled || label->text() == qText(field.label);
+        EXPECT_TRUE(labelled) << field.label;
+    }
+    for (const ChoiceInfo& choice : calculator().choices) {
+        auto& group = control<QGroupBox>(window, std::string(choice.name));
+        EXPECT_EQ(group.title(), qText(choice.caption));
+        QStringList items;
+        for (QRadioButton* item : group.findChildren<QRadioButton*>())
+            items << item->text();
+        QStringList expected;
+        for (std::string_view item : choice.items)
+            expected << qText(item);
+        EXPECT_EQ(items, expected);
+        EXPECT_EQ(itemIndex(group), choice.defaultIndex);
+    }
+}
+
+TEST_P(CalculatorButton, AppendsTheCalculatorsLinesForWhatTheWindowShows)
+{
+    const std::string window = GetParam().window;
+    Inputs in = calculator().defaults();
+    EXPECT_EQ(press(), coreLines(calculator(), in));
+
+    // Every box and group read: nudge each one and press again.
+    for (const FieldInfo& field : calculator().fields) {
+        std::string nudged(field.defaultText);
+        nudged += nudged.find('.') == std::string::npos ? ".5" : "1";
+        control<QLineEdit>(window, std::string(field.name)).setText(QString::fromStdString(nudged));
+        in.setText(field.name, nudged);
+    }
+    for (const ChoiceInfo& choice : calculator().choices) {
+        control<QGroupBox>(window, std::string(choice.name)).findChildren<QRadioButton*>().last()->setChecked(true);
+        in.setChoice(choice.name, static_cast<int>(choice.items.size()) - 1);
+    }
+    const QStringList expected = coreLines(calculator(), in);
+    ASSERT_NE(expected, coreLines(calculator(), calculator().defaults()));
+    EXPECT_EQ(press(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CalculatorButton,
+                         ::testing::Values(ButtonCase{"Form1", "Button1", "vdg"}, ButtonCase{"Form2", "Button1", "leyden"},
+                                           ButtonCase{"Form3", "Button1", "disks"}, ButtonCase{"Form4", "Button1", "gap"},
+                                           ButtonCase{"Form5", "Button1", "plate"},
+                                           ButtonCase{"Form5", "Button2", "calibration"}),
+                         [](const auto& info) { return std::string(info.param.calculator); });
+
+class VanDeGraaffWindow : public testing_support::VoltaroTest {
+protected:
+    void SetUp() override
+    {
+        VoltaroTest::SetUp();
+        control<QPushButton>("Form0", "Button3").click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window("Form1")));
+    }
+
+    QLineEdit& box(const char* name) const { return control<QLineEdit>("Form1", name); }
+    QPushButton& calculate() const { return control<QPushButton>("Form1", "Button1"); }
+};
+
+TEST_F(VanDeGraaffWindow, CalculateAppendsTheWorkedExample)
+{
+    calculate().click();
+    EXPECT_EQ(linesAfter(10), QStringList({"",
+                                           "Van de Graaff generator calculations",
+                                           "Maximum voltage: 202.5 kV",
+                                           "Terminal voltage: 202.5 kV",
+                                           "Belt length:  96.9 cm",
+                                           "Charging current:   3.09 \u00b5A",
+                                           "Terminal capacitance:   7.51 pF",
+                                           "Stored energy: 0.1539 J",
+                                           "Terminal charge: 1.5201 \u00b5C",
+                                           "Electrical power: 0.6254 W",
+                                           "Pulley rotation speed 1948.82 rpm",
+                                           "Charging time   0.49 s",
+                                           "Maximum load  65566.9 MOhms",
+                                           ""}));
+}
+
+TEST_F(VanDeGraaffWindow, AFaultShowsTheMessageBoxAndStopsAtItsStep)
+{
+    box("Ewidth").setText("0");
+    const auto shown = clickExpectingBox(calculate());
+
+    ASSERT_TRUE(shown.shown);
+    EXPECT_EQ(shown.text, "Floating point division by zero.");
+    EXPECT_EQ(shown.caption, "Voltaro");
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.modality, Qt::ApplicationModal);
+
+    const QStringList appended = linesAfter(10);
+    ASSERT_EQ(appended.size(), 12);  // eleven lines and the final line break
+    EXPECT_EQ(appended[10], "Pulley rotation speed 1948.82 rpm");
+    EXPECT_EQ(box("Ewidth").text(), "0");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window("Form1")));
+}
+
+TEST_F(VanDeGraaffWindow, ARefusedTextGetsTheFocusWithItsTextSelected)
+{
+    box("Eturns").setText("6,75");
+    const auto shown = clickExpectingBox(calculate());
+
+    ASSERT_TRUE(shown.shown);
+    EXPECT_EQ(shown.text, QString::fromStdString(messageBoxText(malformedNumberMessage("6,75"))));
+    EXPECT_EQ(linesAfter(10), QStringList({""}));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window("Form1")));
+    EXPECT_EQ(QApplication::focusWidget(), &box("Eturns"));
+    EXPECT_EQ(box("Eturns").selectedText(), "6,75");
+}
+
+}  // namespace
+}  // namespace voltaro

@@ -1,0 +1,138 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::VoltaroTest;
+
+const QStringList introduction{
+    "Several calculations for the construction of electrostatic machines and other high-voltage devices",
+    "",
+    "Written by the Voltaro developers",
+    "Version 1.2 - 11/11/2002",
+    "",
+    "Van de Graaff: Voltage, current and energy calculations.",
+    "Leyden jars: Shapes of the plates for a Leyden jar with a conical cup.",
+    "2 disks from a plate: Maximum size of two disks cut from a rectangular plate.",
+    "Spark gap: Ball-plane and two balls spark gap in normal air.",
+    "Plate capacitor: Shape of the plates of a flat capacitor centered in a rectangular insulating plate.",
+};
+
+using StartUp = VoltaroTest;
+
+TEST_F(StartUp, OnlyTheMainWindowShowsTheIntroductionWithTheFocusInIt)
+{
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"})
+        EXPECT_FALSE(window(name).isVisible()) << name;
+    QWidget& main = window("Form0");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    EXPECT_EQ(memo().toPlainText(), introduction.join(u'\n') + u'\n');
+    EXPECT_EQ(main.focusWidget(), &memo());
+    EXPECT_FALSE(memo().isReadOnly());
+}
+
+TEST_F(StartUp, TheApplicationIsNamedVoltaroAndEachWindowHasItsOwnCaption)
+{
+    EXPECT_EQ(QApplication::applicationName(), "Voltaro");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Voltaro");
+    EXPECT_EQ(window("Form0").windowTitle(), "Electrostatic machine calculations");
+    EXPECT_EQ(window("Form1").windowTitle(), "Van de Graaff generator calculator");
+    EXPECT_EQ(window("Form2").windowTitle(), "Leyden jar calculations");
+    EXPECT_EQ(window("Form3").windowTitle(), "Cutting 2 disks from a rectangular plate");
+    EXPECT_EQ(window("Form4").windowTitle(), "Ball spark gap calculator");
+    EXPECT_EQ(window("Form5").windowTitle(), "Plate capacitor");
+}
+
+TEST_F(StartUp, ClosingTheMainWindowEndsTheProgramWithCalculatorWindowsOpen)
+{
+    control<QPushButton>("Form0", "Button3").click();
+    control<QPushButton>("Form0", "Button5").click();
+    QTimer::singleShot(0, &window("Form0"), &QWidget::close);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // keeps a failure from hanging
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+struct ButtonCase {
+    const char* button;
+    const char* window;
+};
+
+class MainWindowButton : public VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    QPushButton& button() const { return control<QPushButton>("Form0", GetParam().button); }
+    QWidget& shown() const { return window(GetParam().window); }
+};
+
+TEST_P(MainWindowButton, PressedTwiceShowsItsWindowOnceAndActivatesIt)
+{
+    button().click();
+    button().click();
+    EXPECT_TRUE(shown().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown()));
+    qsizetype visible = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visible += w->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 2);
+}
+
+TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
+{
+    button().click();
+    QLineEdit* box = shown().findChild<QLineEdit*>();
+    box->setText("12.5");
+    for (auto* item : shown().findChildren<QRadioButton*>())
+        item->setChecked(true);  // the last item
+    shown().resize(shown().size() + QSize(40, 30));
+    shown().move(shown().pos() + QPoint(25, 15));
+    const QRect geometry = shown().geometry();
+
+    EXPECT_TRUE(shown().close());
+    EXPECT_FALSE(shown().isVisible());
+    button().click();
+
+    EXPECT_TRUE(shown().isVisible());
+    EXPECT_EQ(box->text(), "12.5");
+    for (auto* item : shown().findChildren<QRadioButton*>())
+        EXPECT_EQ(item->isChecked(), item == shown().findChildren<QRadioButton*>().last());
+    EXPECT_EQ(shown().geometry(), geometry);
+}
+
+TEST_P(MainWindowButton, LeavesAMinimisedWindowMinimised)
+{
+    button().click();
+    shown().setWindowState(Qt::WindowMinimized);
+    button().click();
+    EXPECT_TRUE(shown().isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButton,
+                         ::testing::Values(ButtonCase{"Button3", "Form1"}, ButtonCase{"Button1", "Form2"},
+                                           ButtonCase{"Button2", "Form3"}, ButtonCase{"Button4", "Form4"},
+                                           ButtonCase{"Button5", "Form5"}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+using Minimise = VoltaroTest;
+
+TEST_F(Minimise, TheMainWindowTakesTheOpenCalculatorWindowsWithIt)
+{
+    control<QPushButton>("Form0", "Button3").click();
+    control<QPushButton>("Form0", "Button4").click();
+
+    window("Form0").setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(window("Form1").isVisible());
+    EXPECT_FALSE(window("Form4").isVisible());
+
+    window("Form0").setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(window("Form1").isVisible());
+    EXPECT_TRUE(window("Form4").isVisible());
+    EXPECT_FALSE(window("Form2").isVisible());
+}
+
+}  // namespace
+}  // namespace voltaro

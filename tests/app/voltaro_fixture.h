@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/calc1.h"
+#include "app/calc2.h"
+#include "app/calc3.h"
+#include "app/gap.h"
+#include "app/plate.h"
+#include "app/start_up.h"
+#include "app/vdg1.h"
+
+// Failure messages show Qt texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace voltaro::testing_support {
+
+// What a message box showed while a button's handler ran.
+struct ShownBox {
+    bool shown = false;
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// A started Voltaro. A modal dialog that a test does not expect fails the test
+// and is dismissed, so a test never waits for a person to click.
+class VoltaroTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        windows_ = startVoltaro(*qApp);
+        QObject::connect(&modalGuard_, &QTimer::timeout, [this] {
+            if (expectingBox_)
+                return;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
+                dialog->reject();
+            }
+        });
+        modalGuard_.start(20);
+    }
+
+    void TearDown() override
+    {
+        modalGuard_.stop();
+        windows_.reset();
+    }
+
+    QWidget& window(const std::string& name) const
+    {
+        QWidget* const all[] = {windows_->Form0.get(), windows_->Form1.get(), windows_->Form2.get(),
+                                windows_->Form3.get(), windows_->Form4.get(), windows_->Form5.get()};
+        for (QWidget* w : all)
+            if (w->objectName().toStdString() == name)
+                return *w;
+        throw std::invalid_argument("no window " + name);
+    }
+
+    template <typename Control>
+    Control& control(const std::string& windowName, const std::string& name) const
+    {
+        auto* found = window(windowName).findChild<Control*>(QString::fromStdString(name));
+        if (!found)
+            throw std::invalid_argument(windowName + " has no " + name);
+        return *found;
+    }
+
+    QPlainTextEdit& memo() const { return control<QPlainTextEdit>("Form0", "Memo1"); }
+
+    QStringList logLines() const { return memo().toPlainText().split(u'\n'); }
+
+    // The lines after the first `count`; the text's final line break leaves
+    // an empty last entry.
+    QStringList linesAfter(qsizetype count) const { return logLines().mid(count); }
+
+    // Clicks `button`, whose handler is expected to show a message box; the
+    // box is read and dismissed with OK.
+    ShownBox clickExpectingBox(QAbstractButton& button)
+    {
+        ShownBox seen;
+        QTimer reader;
+        reader.setSingleShot(true);
+        QObject::connect(&reader, &QTimer::timeout, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->windowModality()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        expectingBox_ = true;
+        reader.start(0);
+        button.click();
+        expectingBox_ = false;
+        return seen;
+    }
+
+    std::unique_ptr<Windows> windows_;
+
+private:
+    QTimer modalGuard_;
+    bool expectingBox_ = false;
+};
+
+}  // namespace voltaro::testing_support

@@ -1,0 +1,167 @@
+#include <QAction>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <limits>
+#include <vector>
+
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    QPoint frameTopLeft;
+    QSize outerSize;
+    QStringList tabOrder;
+};
+
+class WindowLayout : public testing_support::VoltaroTest, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    QWidget& shown() const { return window(GetParam().name); }
+
+    template <typename Control>
+    QList<Control*> all() const
+    {
+        return shown().findChildren<Control*>();
+    }
+
+    // The text of a control as its style lays it out, against the room it has.
+    static int contentsWidth(QAbstractButton& button, QStyle::SubElement element)
+    {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        return button.style()->subElementRect(element, &option, &button).width();
+    }
+};
+
+TEST_P(WindowLayout, OpensAtItsDesignedPositionWithItsDesignedClientArea)
+{
+    EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
+    EXPECT_EQ(shown().size(), GetParam().outerSize - QSize(8, 27));
+}
+
+TEST_P(WindowLayout, TabsThroughItsControlsInTheDesignedOrder)
+{
+    QStringList order;
+    for (QWidget* w = shown().nextInFocusChain(); w != &shown(); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&shown()))
+            order << w->objectName();
+    EXPECT_EQ(order, GetParam().tabOrder);
+}
+
+TEST_P(WindowLayout, UsesAnEightPointSansSerifFontThatIsInstalled)
+{
+    const QFont font = shown().font();
+    EXPECT_EQ(font.pointSize(), 8);
+    // Qt names the foundry after the family when two provide it.
+    EXPECT_TRUE(QFontInfo(font).family().startsWith(font.family())) << "not installed: " << font.family().toStdString();
+}
+
+TEST_P(WindowLayout, LabelTextsFitWithoutRunningIntoOtherControls)
+{
+    for (QLabel* label : all<QLabel>()) {
+        const QFontMetrics metrics(label->font());
+        const std::string name = label->objectName().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << name;
+        // Drawn centred on the font's line height, as QLabel does.
+        const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+        EXPECT_GE(ink.top(), 0) << name;
+        EXPECT_LT(ink.bottom(), label->height()) << name;
+        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != label) {
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << name << " runs into " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_P(WindowLayout, ButtonAndRadioTextsFit)
+{
+    for (QPushButton* button : all<QPushButton>())
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()),
+                  contentsWidth(*button, QStyle::SE_PushButtonContents))
+            << button->objectName().toStdString();
+    for (QRadioButton* item : all<QRadioButton>())
+        EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()),
+                  contentsWidth(*item, QStyle::SE_RadioButtonContents))
+            << item->objectName().toStdString();
+    for (QGroupBox* group : all<QGroupBox>())
+        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width());
+}
+
+TEST_P(WindowLayout, EditBoxesTakeTextsOfAnyLength)
+{
+    for (QLineEdit* box : all<QLineEdit>())
+        EXPECT_EQ(box->maxLength(), std::numeric_limits<int>::max()) << box->objectName().toStdString();
+}
+
+TEST_P(WindowLayout, ScrollsRatherThanMovingControlsWhenResized)
+{
+    auto& area = control<QScrollArea>(GetParam().name, "ClientArea");
+    const QRect controls = area.widget()->geometry();
+    shown().show();
+
+    shown().resize(shown().size() + QSize(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(area.widget()->geometry(), controls);
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+
+    shown().resize(controls.size() / 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLayout,
+    ::testing::Values(
+        WindowCase{"Form0", {222, 152}, {546, 405}, {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5"}},
+        WindowCase{"Form1",
+                   {387, 168},
+                   {340, 235},
+                   {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
+                    "RGvoltageItem1"}},
+        WindowCase{"Form2", {415, 323}, {369, 244}, {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax"}},
+        WindowCase{"Form3", {479, 109}, {316, 124}, {"Button1", "EL", "EA"}},
+        WindowCase{"Form4",
+                   {272, 159},
+                   {307, 146},
+                   {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1"}},
+        WindowCase{"Form5",
+                   {176, 137},
+                   {552, 309},
+                   {"Et", "Ee", "Ew", "El", "Er", "Ec", "Button1", "Ew1", "El1", "Er1", "Ew2", "El2", "Er2", "Ec1",
+                    "Ec2", "Et2", "Button2", "Ex"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using VanDeGraaffMenu = testing_support::VoltaroTest;
+
+TEST_F(VanDeGraaffMenu, FileHoldsLoadSaveAndExit)
+{
+    auto& bar = control<QMenuBar>("Form1", "MainMenu1");
+    ASSERT_EQ(bar.actions().size(), 1);
+    QMenu* file = bar.actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), "File");
+    QStringList items;
+    for (QAction* action : file->actions())
+        items << action->objectName() + '=' + action->text();
+    EXPECT_EQ(items, QStringList({"Load1=Load", "Save1=Save", "Exit1=Exit"}));
+}
+
+}  // namespace
+}  // namespace voltaro
