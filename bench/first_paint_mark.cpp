@@ -2,21 +2,33 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
+namespace {
+
+[[noreturn]] void markAndExit()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
+    std::fflush(stdout);
+    _exit(0);  // the figure ends here; tearing the windows down is not part of it
+}
+
+}  // namespace
+
 bool FirstPaintMark::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window paints its own background before its children: its paint event is the first.
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
-        std::fflush(stdout);
-        _exit(0);  // the figure ends here; tearing the windows down is not part of it
+    // Only the main window is visible at start, so the first paint event is one
+    // of its widgets'. The mark waits until the whole frame has been painted
+    // and handed to the platform: a queued call runs after that pass.
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && !painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), markAndExit, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
