@@ -3,7 +3,12 @@
 // buttons; five hidden windows with their labels, edit boxes, radio groups,
 // buttons and one menu bar), built in code, no .ui files, no layouts. It ends
 // at the first paint of its main window (first_paint_mark.cpp).
+//
+//   bare_startup [FONT_FAMILY]
+//
+// draws in the toolkit's default font, or at 8 points in the family given.
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +41,33 @@ const std::vector<WindowShape> calculatorWindows = {
     {552, 309, 16, 2, 0, false}, // plate capacitor
 };
 
+// The main window shows what Voltaro's shows, so that both paint the same glyphs.
 std::unique_ptr<QWidget> mainWindow()
 {
     auto window = std::make_unique<QWidget>();
-    window->setWindowTitle("Main window of the bare program");
+    window->setWindowTitle("Electrostatic machine calculations");
     window->resize(546, 405);
     auto* log = new QPlainTextEdit(window.get());
     log->setGeometry(8, 40, 521, 329);
-    QString text;
-    for (int line = 1; line <= 10; ++line)
-        text += QString("Introduction line %1 of the bare program, about as long as the real ones.\r\n").arg(line);
-    log->setPlainText(text);
-    for (int i = 0; i < 5; ++i)
-        (new QPushButton(QString("Button %1").arg(i + 1), window.get()))->setGeometry(8 + 96 * i, 8, 89, 25);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setPlainText(
+        "Several calculations for the construction of electrostatic machines and other high-voltage devices\n"
+        "\n"
+        "Written by the Voltaro developers\n"
+        "Version 1.2 - 11/11/2002\n"
+        "\n"
+        "Van de Graaff: Voltage, current and energy calculations.\n"
+        "Leyden jars: Shapes of the plates for a Leyden jar with a conical cup.\n"
+        "2 disks from a plate: Maximum size of two disks cut from a rectangular plate.\n"
+        "Spark gap: Ball-plane and two balls spark gap in normal air.\n"
+        "Plate capacitor: Shape of the plates of a flat capacitor centered in a rectangular insulating plate.\n");
+    const char* captions[] = {"Van de Graaff", "Leyden jars", "2 disks from a plate", "Spark gap", "Plate capacitor"};
+    int left = 8;
+    for (const char* caption : captions) {
+        auto* button = new QPushButton(caption, window.get());
+        button->setGeometry(left, 8, 97, 25);
+        left += 104;
+    }
     return window;
 }
 
@@ -85,6 +104,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     application.setApplicationDisplayName("Bare");
+    if (argc > 1)
+        QApplication::setFont(QFont(argv[1], 8));
     const std::unique_ptr<QWidget> main = mainWindow();
     std::vector<std::unique_ptr<QWidget>> calculators;
     for (const WindowShape& shape : calculatorWindows)
