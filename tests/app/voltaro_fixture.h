@@ -46,7 +46,7 @@ protected:
     {
         windows_ = startVoltaro(*qApp);
         QObject::connect(&modalGuard_, &QTimer::timeout, [this] {
-            if (expectingBox_)
+            if (expectingDialog_)
                 return;
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
@@ -103,18 +103,19 @@ protected:
             seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->windowModality()};
             box->button(QMessageBox::Ok)->click();
         });
-        expectingBox_ = true;
+        expectingDialog_ = true;
         reader.start(0);
         button.click();
-        expectingBox_ = false;
+        expectingDialog_ = false;
         return seen;
     }
 
     std::unique_ptr<Windows> windows_;
+    // Set while a test answers the dialogs itself.
+    bool expectingDialog_ = false;
 
 private:
     QTimer modalGuard_;
-    bool expectingBox_ = false;
 };
 
 }  // namespace voltaro::testing_support

@@ -30,10 +30,11 @@ class WindowLayout : public testing_support::VoltaroTest, public ::testing::With
 protected:
     QWidget& shown() const { return window(GetParam().name); }
 
+    // The window's own controls, not those of the dialogs it owns.
     template <typename Control>
     QList<Control*> all() const
     {
-        return shown().findChildren<Control*>();
+        return control<QScrollArea>(GetParam().name, "ClientArea").widget()->template findChildren<Control*>();
     }
 
     // The text of a control as its style lays it out, against the room it has.

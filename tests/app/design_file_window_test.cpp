@@ -1,0 +1,185 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::ShownBox;
+
+std::string fileBytes(const QString& path)
+{
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DesignFileMenu : public testing_support::VoltaroTest {
+protected:
+    void SetUp() override
+    {
+        VoltaroTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        window("Form1").show();
+    }
+
+    QLineEdit& box(const char* name) const { return control<QLineEdit>("Form1", name); }
+    QAction& menuItem(const char* name) const { return control<QAction>("Form1", name); }
+    QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+    // Triggers `item`; each file dialog it opens gets the next of `answers`
+    // (run on the dialog, which it must then accept or reject), and a message
+    // box it shows is read and dismissed.
+    ShownBox choose(QAction& item, std::vector<std::function<void(QFileDialog&)>> answers)
+    {
+        ShownBox seen;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answers.empty()) {
+                auto answer = answers.front();
+                answers.erase(answers.begin());
+                answer(*dialog);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                        box->windowModality()};
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        expectingDialog_ = true;
+        answerer.start(1);
+        item.trigger();
+        expectingDialog_ = false;
+        EXPECT_TRUE(answers.empty()) << "fewer file dialogs than answers";
+        return seen;
+    }
+
+    static std::function<void(QFileDialog&)> pick(const QString& file)
+    {
+        return [file](QFileDialog& dialog) {
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+        };
+    }
+
+    static void cancel(QFileDialog& dialog) { dialog.reject(); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(DesignFileMenu, SaveWritesTheSixTextsAndAppendsOneLine)
+{
+    const qsizetype before = logLines().size();
+    const ShownBox shown = choose(menuItem("Save1"), {pick(path("design"))});
+
+    EXPECT_FALSE(shown.shown) << shown.text.toStdString();
+    EXPECT_EQ(fileBytes(path("design.vdg")), "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n");
+    EXPECT_EQ(linesAfter(before - 1), QStringList({"Design saved in file " + path("design.vdg"), ""}));
+}
+
+TEST_F(DesignFileMenu, LoadFillsTheBoxesAndCalculatesWithTheSelectedVoltage)
+{
+    {
+        std::ofstream out(QFile::encodeName(path("loaded.vdg")).toStdString(), std::ios::binary);
+        out << "10\r\n3\r\n3.8\r\n42.5\r\n4\r\n50\r\n";
+    }
+    control<QRadioButton>("Form1", "RGvoltageItem1").setChecked(true);
+    const qsizetype before = logLines().size();
+
+    const ShownBox shown = choose(menuItem("Load1"), {pick(path("loaded.vdg"))});
+
+    EXPECT_FALSE(shown.shown) << shown.text.toStdString();
+    EXPECT_EQ(box("Eradius").text(), "10");
+    EXPECT_EQ(box("Evoltage").text(), "50");
+    EXPECT_TRUE(control<QRadioButton>("Form1", "RGvoltageItem1").isChecked());
+    const QStringList appended = linesAfter(before - 1);
+    ASSERT_EQ(appended.size(), 14);  // thirteen lines and the final line break
+    EXPECT_EQ(appended[2], "Maximum voltage: 300.0 kV");
+    EXPECT_EQ(appended[3], "Terminal voltage:  50.0 kV");
+}
+
+TEST_F(DesignFileMenu, ASavedDesignLoadsBackUnchanged)
+{
+    box("Eradius").setText("  7.5 ");
+    box("Evoltage").setText("120");
+    choose(menuItem("Save1"), {pick(path("round.vdg"))});
+    box("Eradius").setText("1");
+    box("Evoltage").setText("1");
+
+    choose(menuItem("Load1"), {pick(path("round.vdg"))});
+
+    EXPECT_EQ(box("Eradius").text(), "  7.5 ");
+    EXPECT_EQ(box("Evoltage").text(), "120");
+}
+
+TEST_F(DesignFileMenu, AMissingFileChangesNothing)
+{
+    box("Eradius").setText("8");
+    const QString logBefore = memo().toPlainText();
+
+    const ShownBox shown = choose(menuItem("Load1"), {pick(path("absent.vdg"))});
+
+    EXPECT_EQ(shown.text, "File not found.");
+    EXPECT_EQ(shown.caption, "Voltaro");
+    EXPECT_EQ(box("Eradius").text(), "8");
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+}
+
+TEST_F(DesignFileMenu, CancellingChangesNothing)
+{
+    const QString logBefore = memo().toPlainText();
+    choose(menuItem("Load1"), {cancel});
+    choose(menuItem("Save1"), {cancel});
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(DesignFileMenu, DialogsAsDesigned)
+{
+    auto& open = control<QFileDialog>("Form1", "OpenDialog1");
+    auto& save = control<QFileDialog>("Form1", "SaveDialog1");
+    EXPECT_EQ(open.findChild<QComboBox*>("fileTypeCombo")->itemText(0), " vdg design (*.vdg)");
+    EXPECT_EQ(save.findChild<QComboBox*>("fileTypeCombo")->itemText(0), "vdg design (*.vdg)");
+    EXPECT_EQ(open.nameFilters(), QStringList{"vdg design (*.vdg)"});
+    EXPECT_EQ(open.defaultSuffix(), "vdg");
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(DesignFileMenu, EachDialogOffersTheNameLastChosenInIt)
+{
+    choose(menuItem("Save1"), {pick(path("first.vdg"))});
+    QString offered;
+    choose(menuItem("Save1"), {[&](QFileDialog& dialog) {
+               offered = dialog.selectedFiles().value(0);
+               dialog.reject();
+           }});
+    EXPECT_EQ(offered, path("first.vdg"));
+
+    QString offeredForOpening;
+    choose(menuItem("Load1"), {[&](QFileDialog& dialog) {
+               offeredForOpening = dialog.selectedFiles().value(0);
+               dialog.reject();
+           }});
+    EXPECT_NE(offeredForOpening, path("first.vdg"));
+}
+
+TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
+{
+    QTimer::singleShot(0, &menuItem("Exit1"), &QAction::trigger);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // keeps a failure from hanging
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace voltaro
