@@ -143,7 +143,8 @@ int main(int argc, char** argv)
     if (args.size() < 4)
         return usage();
     const int runs = std::atoi(args[0]);
-    const auto separator = std::find_if(args.begin() + 1, args.end(), [](const char* a) { return std::string_view(a) == "--"; });
+    const auto separator =
+        std::find_if(args.begin() + 1, args.end(), [](const char* a) { return std::string_view(a) == "--"; });
     if (runs < 1 || separator == args.end() || separator == args.begin() + 1 || separator + 1 == args.end())
         return usage();
     std::vector<char*> first(args.begin() + 1, separator);
