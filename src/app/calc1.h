@@ -21,7 +21,7 @@ public:
     explicit TForm0(const Windows& windows);
     ~TForm0() override;
 
-    LineSink& log() { return log_; }
+    ResultsLog& log() { return log_; }
 
 private:
     void Leydenjar1Click();

@@ -9,13 +9,15 @@ namespace voltaro {
 
 ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo) {}
 
+bool ResultsLog::endsWithLineBreak() const
+{
+    return memo_.document()->lastBlock().length() == 1;  // the block holds only its end mark
+}
+
 void ResultsLog::AddLine(std::string_view text)
 {
     QTextDocument& document = *memo_.document();
-    // Only the last block is looked at, so an append costs the same however
-    // long the log has grown. It is empty when the text is empty or ends
-    // with a line break.
-    const bool atLineStart = document.lastBlock().length() == 1;
+    const bool atLineStart = endsWithLineBreak();
 
     QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -19,6 +19,10 @@ public:
     // cancelled, its text left alone; the insertion cannot be undone.
     void AddLine(std::string_view text) override;
 
+    // True when the text is empty or ends with a line break. Only the last
+    // block is looked at, so it costs the same however long the log has grown.
+    bool endsWithLineBreak() const;
+
 private:
     QPlainTextEdit& memo_;
 };

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "app/calc1.h"
 #include "app/calc2.h"
@@ -20,6 +21,11 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     // The name, not a display name: Qt would append a display name to every
     // window title. It names the taskbar entry and the message boxes.
     app.setApplicationName(QStringLiteral("Voltaro"));
+    // The windows' font (their .ui files name it) as the application's too:
+    // a text box lays out its empty document in the application's font as it
+    // is built, so a second font would be loaded for nothing. Message boxes
+    // and file dialogs share it.
+    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
 
     auto windows = std::make_unique<Windows>();
     windows->Form0 = std::make_unique<TForm0>(*windows);

@@ -147,14 +147,23 @@ TEST_F(DesignFileMenu, CancellingChangesNothing)
 
 TEST_F(DesignFileMenu, DialogsAsDesigned)
 {
-    auto& open = control<QFileDialog>("Form1", "OpenDialog1");
-    auto& save = control<QFileDialog>("Form1", "SaveDialog1");
-    EXPECT_EQ(open.findChild<QComboBox*>("fileTypeCombo")->itemText(0), " vdg design (*.vdg)");
-    EXPECT_EQ(save.findChild<QComboBox*>("fileTypeCombo")->itemText(0), "vdg design (*.vdg)");
-    EXPECT_EQ(open.nameFilters(), QStringList{"vdg design (*.vdg)"});
-    EXPECT_EQ(open.defaultSuffix(), "vdg");
-    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
+    choose(menuItem("Load1"), {[this](QFileDialog& open) {
+               EXPECT_EQ(open.objectName(), "OpenDialog1");
+               EXPECT_EQ(open.parentWidget(), &window("Form1"));
+               EXPECT_EQ(open.findChild<QComboBox*>("fileTypeCombo")->itemText(0), " vdg design (*.vdg)");
+               EXPECT_EQ(open.nameFilters(), QStringList{"vdg design (*.vdg)"});
+               EXPECT_EQ(open.defaultSuffix(), "vdg");
+               EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+               open.reject();
+           }});
+    choose(menuItem("Save1"), {[](QFileDialog& save) {
+               EXPECT_EQ(save.objectName(), "SaveDialog1");
+               EXPECT_EQ(save.findChild<QComboBox*>("fileTypeCombo")->itemText(0), "vdg design (*.vdg)");
+               EXPECT_EQ(save.defaultSuffix(), "vdg");
+               EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+               EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
+               save.reject();
+           }});
 }
 
 TEST_F(DesignFileMenu, EachDialogOffersTheNameLastChosenInIt)

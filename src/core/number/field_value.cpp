@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/errors.h"
@@ -51,6 +52,34 @@ Extended scale(Extended accumulator, std::int64_t n)
     return (accumulator / powerOfTen(-n - 4096)) / powerOfTen(4096);
 }
 
+// The mantissa digits as one integer, accumulator × 10 + digit with each step
+// rounded to extended precision. Below 2^64 every step is exact in extended
+// precision, so the digits are summed in a plain integer there: the same value,
+// without a checked operation per digit.
+class MantissaDigits {
+public:
+    void append(int digit)
+    {
+        constexpr std::uint64_t exactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+        if (!rounding_ && whole_ <= exactLimit) {
+            whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
+        }
+        if (!rounding_) {
+            rounded_ = static_cast<long double>(whole_);
+            rounding_ = true;
+        }
+        rounded_ = rounded_ * 10 + digit;
+    }
+
+    Extended value() const { return rounding_ ? rounded_ : Extended(static_cast<long double>(whole_)); }
+
+private:
+    std::uint64_t whole_ = 0;
+    bool rounding_ = false;  // past 2^64: further digits go through extended steps
+    Extended rounded_;
+};
+
 [[noreturn]] void refuse(std::string_view text)
 {
     throw Error(ErrorKind::MalformedNumber, malformedNumberMessage(text));
@@ -74,15 +103,16 @@ Extended fieldValue(std::string_view text)
     if (at([](char c) { return c == '-' || c == '+'; }))
         negative = text[i++] == '-';
 
-    Extended accumulator = 0.0L;
+    MantissaDigits mantissa;
     std::int64_t decimalPlaces = 0;
     while (at(isDigit))
-        accumulator = accumulator * 10 + (text[i++] - '0');
+        mantissa.append(text[i++] - '0');
     if (at([](char c) { return c == '.'; })) {
         ++i;
         for (; at(isDigit); ++decimalPlaces)
-            accumulator = accumulator * 10 + (text[i++] - '0');
+            mantissa.append(text[i++] - '0');
     }
+    const Extended accumulator = mantissa.value();
 
     std::int64_t exponent = 0;
     if (at([](char c) { return c == 'e' || c == 'E'; })) {

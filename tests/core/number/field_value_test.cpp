@@ -45,6 +45,23 @@ TEST(FieldValue, DivisorBeyondExtendedRangeKeepsASmallValue)
     EXPECT_NEAR(Stored(fieldValue(text)).value(), 1e-60, 1e-74);
 }
 
+// Past 2^64 the accumulator rounds at each digit; its value must be that of the
+// step-by-step extended sum, whatever shortcut the conversion takes before.
+TEST(FieldValue, MantissaBeyondSixtyFourBitsRoundsAtEachDigit)
+{
+    for (const std::string digits : {"18446744073709551615", "18446744073709551616", "18446744073709551625",
+                                     "99999999999999999999999", "123456789012345678901234567"}) {
+        long double accumulator = 0.0L;
+        long double scale = 1.0L;  // exact: at most 10^27
+        for (const char digit : digits) {
+            accumulator = accumulator * 10 + (digit - '0');
+            scale *= 10;
+        }
+        EXPECT_EQ(fieldValue(digits).value(), accumulator) << digits;
+        EXPECT_EQ(fieldValue("0." + digits).value(), accumulator / scale) << digits;
+    }
+}
+
 TEST(FieldValue, NegativeZeroKeepsItsSign)
 {
     EXPECT_TRUE(std::signbit(fieldValue("-0").value()));
