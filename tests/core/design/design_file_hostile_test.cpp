@@ -9,30 +9,21 @@
 #include "calculators/calculator_run.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
+#include "support/design_samples.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::defaultDesign;
+using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
+using testing_support::ioMessageOf;
 using testing_support::namesIn;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 
 constexpr std::uintmax_t hundredMegabytes = 100u << 20;
-const std::string defaultBytes = "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n";
-const DesignTexts defaults{"6.75", "3", "3.8", "42.5", "4", "100"};
-
-std::string ioMessageOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::Io);
-        return error.message();
-    }
-    return "no error";
-}
 
 // `start`, then zero bytes up to 100 MB, without writing them: a sparse file.
 std::filesystem::path hundredMegabyteFile(const TempFolder& folder, std::string_view start)
@@ -46,7 +37,7 @@ std::filesystem::path hundredMegabyteFile(const TempFolder& folder, std::string_
 TEST(DesignFileHostile, HundredMegabytesAfterSixLinesReadsTheSixLines)
 {
     const TempFolder folder;
-    EXPECT_EQ(readDesign(hundredMegabyteFile(folder, defaultBytes)), defaults);
+    EXPECT_EQ(readDesign(hundredMegabyteFile(folder, defaultDesignBytes)), defaultDesign);
 }
 
 // Lines may have any length: the whole file is the first text, which the
@@ -85,7 +76,7 @@ TEST_P(VanishedFileTest, LoadGivesItsMessage)
 {
     const TempFolder folder;
     const std::filesystem::path chosen = folder / "design.vdg";
-    writeBytes(chosen, defaultBytes);
+    writeBytes(chosen, defaultDesignBytes);
     GetParam().replace(chosen);
     EXPECT_EQ(ioMessageOf([&] { readDesign(chosen); }), GetParam().message);
 }
@@ -142,7 +133,7 @@ TEST(DesignFileHostile, SaveFailingHalfwayKeepsTheOldFileByteForByte)
     const auto namesBefore = namesIn(folder.path());
     {
         const FileSizeLimit limit(10);
-        EXPECT_EQ(ioMessageOf([&] { writeDesign(file, defaults); }), "I/O error 27");
+        EXPECT_EQ(ioMessageOf([&] { writeDesign(file, defaultDesign); }), "I/O error 27");
     }
     EXPECT_EQ(fileBytes(file), old);
     EXPECT_EQ(namesIn(folder.path()), namesBefore);

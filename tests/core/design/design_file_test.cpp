@@ -10,38 +10,29 @@
 
 #include <gtest/gtest.h>
 
+#include "support/design_samples.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::defaultDesign;
+using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
+using testing_support::ioMessageOf;
 using testing_support::namesIn;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;
 
-const DesignTexts defaults{"6.75", "3", "3.8", "42.5", "4", "100"};
-const std::string defaultBytes = "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n";
-
-std::string messageOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::Io);
-        return error.message();
-    }
-    return "no error";
-}
 
 TEST(DesignFile, DefaultTextsAreTwentyEightBytes)
 {
     const TempFolder folder;
-    writeDesign(folder / "design.vdg", defaults);
-    EXPECT_EQ(fileBytes(folder / "design.vdg"), defaultBytes);
-    EXPECT_EQ(defaultBytes.size(), 28u);
-    EXPECT_EQ(readDesign(folder / "design.vdg"), defaults);
+    writeDesign(folder / "design.vdg", defaultDesign);
+    EXPECT_EQ(fileBytes(folder / "design.vdg"), defaultDesignBytes);
+    EXPECT_EQ(defaultDesignBytes.size(), 28u);
+    EXPECT_EQ(readDesign(folder / "design.vdg"), defaultDesign);
 }
 
 TEST(DesignFile, TextsComeBackUnchanged)
@@ -58,8 +49,8 @@ TEST(DesignFile, NamesOutsideAscii)
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Entwürfe");
     const std::filesystem::path file = folder / "Entwürfe" / "µ-Generator.vdg";
-    writeDesign(file, defaults);
-    EXPECT_EQ(readDesign(file), defaults);
+    writeDesign(file, defaultDesign);
+    EXPECT_EQ(readDesign(file), defaultDesign);
 }
 
 TEST(DesignFile, SaveReplacesAFileAndKeepsItsPermissions)
@@ -67,8 +58,8 @@ TEST(DesignFile, SaveReplacesAFileAndKeepsItsPermissions)
     const TempFolder folder;
     writeBytes(folder / "design.vdg", "old design");
     std::filesystem::permissions(folder / "design.vdg", std::filesystem::perms(0640));
-    writeDesign(folder / "design.vdg", defaults);
-    EXPECT_EQ(fileBytes(folder / "design.vdg"), defaultBytes);
+    writeDesign(folder / "design.vdg", defaultDesign);
+    EXPECT_EQ(fileBytes(folder / "design.vdg"), defaultDesignBytes);
     EXPECT_EQ(std::filesystem::status(folder / "design.vdg").permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(namesIn(folder.path()), Names{"design.vdg"});
 }
@@ -78,14 +69,14 @@ TEST(DesignFile, SaveThroughALinkKeepsTheLink)
     const TempFolder folder;
     writeBytes(folder / "real.vdg", "old design");
     std::filesystem::create_symlink("real.vdg", folder / "link.vdg");
-    writeDesign(folder / "link.vdg", defaults);
+    writeDesign(folder / "link.vdg", defaultDesign);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vdg"));
-    EXPECT_EQ(fileBytes(folder / "real.vdg"), defaultBytes);
+    EXPECT_EQ(fileBytes(folder / "real.vdg"), defaultDesignBytes);
 
     std::filesystem::create_symlink(folder / "made.vdg", folder / "dangling.vdg");
-    writeDesign(folder / "dangling.vdg", defaults);
+    writeDesign(folder / "dangling.vdg", defaultDesign);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.vdg"));
-    EXPECT_EQ(fileBytes(folder / "made.vdg"), defaultBytes);
+    EXPECT_EQ(fileBytes(folder / "made.vdg"), defaultDesignBytes);
 }
 
 TEST(DesignFile, SaveIntoAPipeWritesThroughIt)
@@ -94,11 +85,11 @@ TEST(DesignFile, SaveIntoAPipeWritesThroughIt)
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    writeDesign(folder / "pipe", defaults);
+    writeDesign(folder / "pipe", defaultDesign);
     std::string got(64, '\0');
     got.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got.data(), got.size()))));
     ::close(reader);
-    EXPECT_EQ(got, defaultBytes);
+    EXPECT_EQ(got, defaultDesignBytes);
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
     EXPECT_EQ(namesIn(folder.path()), Names{"pipe"});
 }
@@ -107,7 +98,7 @@ TEST(DesignFile, TextOutsideWindows1252IsRefusedBeforeWriting)
 {
     const TempFolder folder;
     writeBytes(folder / "design.vdg", "old design");
-    DesignTexts texts = defaults;
+    DesignTexts texts = defaultDesign;
     texts[2] = "3.8 ✓";
     try {
         writeDesign(folder / "design.vdg", texts);
@@ -127,7 +118,7 @@ TEST(DesignFile, SaveRefusesAFileThisUserMayNotWrite)
     const TempFolder folder;
     writeBytes(folder / "design.vdg", "old design");
     std::filesystem::permissions(folder / "design.vdg", std::filesystem::perms(0444));
-    EXPECT_EQ(messageOf([&] { writeDesign(folder / "design.vdg", defaults); }), "File access denied");
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(folder / "design.vdg", defaultDesign); }), "File access denied");
     EXPECT_EQ(fileBytes(folder / "design.vdg"), "old design");
     EXPECT_EQ(namesIn(folder.path()), Names{"design.vdg"});
 }
@@ -135,9 +126,9 @@ TEST(DesignFile, SaveRefusesAFileThisUserMayNotWrite)
 TEST(DesignFile, RefusedLongTextIsCutInTheMessage)
 {
     const TempFolder folder;
-    DesignTexts texts = defaults;
+    DesignTexts texts = defaultDesign;
     texts[5] = std::string(40, '1') + std::string(100'000, ' ') + "✓";
-    EXPECT_EQ(messageOf([&] { writeDesign(folder / "design.vdg", texts); }),
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(folder / "design.vdg", texts); }),
               "The text of Evoltage cannot be saved: '" + std::string(40, '1') +
                   "...' has a character outside Windows-1252");
 }
@@ -163,10 +154,10 @@ TEST_P(DesignBadNameTest, LoadAndSaveFailWithItsMessage)
     const TempFolder folder;
     c.prepare(folder.path());
     const Names before = namesIn(folder.path());
-    EXPECT_EQ(messageOf([&] { readDesign(folder / c.path); }), c.loadMessage);
+    EXPECT_EQ(ioMessageOf([&] { readDesign(folder / c.path); }), c.loadMessage);
     if (!c.saveMessage)
         return;
-    EXPECT_EQ(messageOf([&] { writeDesign(folder / c.path, defaults); }), c.saveMessage);
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(folder / c.path, defaultDesign); }), c.saveMessage);
     EXPECT_EQ(namesIn(folder.path()), before);
 }
 
@@ -236,7 +227,7 @@ TEST_F(SmallDiskTest, FullDiskKeepsTheOldFile)
 {
     fillUp();
     const Names before = names();
-    EXPECT_EQ(messageOf([&] { writeDesign(design(), defaults); }), "Disk full");
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(design(), defaultDesign); }), "Disk full");
     EXPECT_EQ(fileBytes(design()), "old design\r\n");
     EXPECT_EQ(names(), before);
 }
@@ -244,7 +235,7 @@ TEST_F(SmallDiskTest, FullDiskKeepsTheOldFile)
 TEST_F(SmallDiskTest, ReadOnlyFileSystemKeepsTheOldFile)
 {
     makeReadOnly();
-    EXPECT_EQ(messageOf([&] { writeDesign(design(), defaults); }), "File access denied");
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(design(), defaultDesign); }), "File access denied");
     EXPECT_EQ(fileBytes(design()), "old design\r\n");
     EXPECT_EQ(names(), Names{"design.vdg"});
 }
