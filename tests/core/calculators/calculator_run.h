@@ -9,6 +9,11 @@
 
 namespace voltaro::testing_support {
 
+// The messages of the three floating-point faults.
+inline constexpr const char* divisionByZero = "Floating point division by zero";
+inline constexpr const char* invalidOperation = "Invalid floating point operation";
+inline constexpr const char* overflow = "Floating point overflow";
+
 // What one press of a calculator's button left behind.
 struct Run {
     std::vector<std::string> lines;  // appended, in order

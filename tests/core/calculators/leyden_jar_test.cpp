@@ -7,6 +7,9 @@
 namespace voltaro {
 namespace {
 
+using testing_support::divisionByZero;
+using testing_support::invalidOperation;
+using testing_support::overflow;
 using testing_support::run;
 using Lines = std::vector<std::string>;
 using Changes = std::map<std::string, std::string>;
@@ -169,10 +172,6 @@ TEST_P(LeydenJarFaultTest, StopsAtItsStep)
     ASSERT_EQ(result.lines.size(), c.linesBefore);
     EXPECT_EQ(result.lines.back(), c.lastLine);
 }
-
-constexpr const char* divisionByZero = "Floating point division by zero";
-constexpr const char* invalidOperation = "Invalid floating point operation";
-constexpr const char* overflow = "Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LeydenJarFaultTest,

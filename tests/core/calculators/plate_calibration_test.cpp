@@ -7,6 +7,9 @@
 namespace voltaro {
 namespace {
 
+using testing_support::divisionByZero;
+using testing_support::invalidOperation;
+using testing_support::overflow;
 using testing_support::run;
 using Lines = std::vector<std::string>;
 using Changes = std::map<std::string, std::string>;
@@ -59,10 +62,6 @@ TEST_P(PlateCalibrationFaultTest, StopsAtItsStep)
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(result.lines, c.linesBefore);
 }
-
-constexpr const char* divisionByZero = "Floating point division by zero";
-constexpr const char* invalidOperation = "Invalid floating point operation";
-constexpr const char* overflow = "Floating point overflow";
 
 // A first capacitor with no width and a second with no length make c = 0 and
 // b < 0, so the margin is 0 and the first capacitor's effective area is 0.

@@ -7,6 +7,9 @@
 namespace voltaro {
 namespace {
 
+using testing_support::divisionByZero;
+using testing_support::invalidOperation;
+using testing_support::overflow;
 using testing_support::run;
 using Lines = std::vector<std::string>;
 
@@ -86,10 +89,6 @@ TEST_P(PlateCapacitorFaultTest, StopsAtItsStep)
     ASSERT_EQ(result.lines.size(), c.linesBefore);
     EXPECT_EQ(result.lines.empty() ? "" : result.lines.back(), c.lastLine);
 }
-
-constexpr const char* divisionByZero = "Floating point division by zero";
-constexpr const char* invalidOperation = "Invalid floating point operation";
-constexpr const char* overflow = "Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, PlateCapacitorFaultTest,

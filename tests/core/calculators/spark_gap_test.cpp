@@ -7,6 +7,9 @@
 namespace voltaro {
 namespace {
 
+using testing_support::divisionByZero;
+using testing_support::invalidOperation;
+using testing_support::overflow;
 using testing_support::run;
 using Lines = std::vector<std::string>;
 using Changes = std::map<std::string, std::string>;
@@ -66,10 +69,6 @@ TEST_P(SparkGapFaultTest, AppendsNothing)
     EXPECT_EQ(result.message, c.message);
     EXPECT_TRUE(result.lines.empty());
 }
-
-constexpr const char* divisionByZero = "Floating point division by zero";
-constexpr const char* invalidOperation = "Invalid floating point operation";
-constexpr const char* overflow = "Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SparkGapFaultTest,
