@@ -1,0 +1,119 @@
+#include "core/log/session_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "core/design/io_error.h"
+#include "core/log/session_folder.h"
+
+namespace voltaro {
+namespace {
+
+// Sessions started in one second: more than this many is not a clock but a fault.
+constexpr int namesTried = 100;
+
+}  // namespace
+
+SessionFile::SessionFile(std::filesystem::path folder, const std::tm& start)
+    : folder_(std::move(folder)), start_(start), name_(sessionFileName(start))
+{
+}
+
+void SessionFile::AddLine(std::string_view text)
+{
+    for (;;) {
+        const auto end = text.find("\r\n");
+        pending_.append(text.substr(0, end));
+        pending_ += '\n';
+        if (end == std::string_view::npos)
+            return;
+        text.remove_prefix(end + 2);
+    }
+}
+
+std::optional<Error> SessionFile::write()
+{
+    if (pending_.empty())
+        return std::nullopt;
+    try {
+        if (!file_)
+            open();
+        writePending();
+        return std::nullopt;
+    } catch (const Error& error) {
+        if (std::exchange(failed_, true))
+            return std::nullopt;
+        return Error(ErrorKind::Io, "The results log cannot be kept in " + path().string() + ": " + error.message());
+    }
+}
+
+void SessionFile::open()
+{
+    makeSessionLogFolder(folder_);
+    for (int number = 1; number <= namesTried; ++number) {
+        name_ = sessionFileName(start_, number);
+        const int fd = ::open(path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file_.emplace(fd);
+            removeOldSessionFiles(folder_, path(), sessionFilesKept);
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    const int failure = errno;
+    name_ = sessionFileName(start_);
+    throw ioError(failure, path());
+}
+
+void SessionFile::writePending()
+{
+    std::size_t written = 0;
+    while (written < pending_.size()) {
+        const ssize_t count = ::write(file_->fd(), pending_.data() + written, pending_.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int failure = errno;
+            pending_.erase(0, written);
+            throw ioError(failure, path());
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    pending_.clear();
+}
+
+std::string readSessionFile(const std::filesystem::path& file)
+{
+    // Not blocking, so that a pipe chosen by name cannot hold the program up.
+    const FileHandle in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!in.isOpen())
+        throw ioError(errno, file);
+    struct stat info {};
+    if (::fstat(in.fd(), &info) != 0)
+        throw ioError(errno, file);
+    if (S_ISDIR(info.st_mode))
+        throw ioError(EISDIR, file);
+    if (!S_ISREG(info.st_mode))
+        throw Error(ErrorKind::Io, "Not a log file");
+
+    std::string text;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw ioError(errno, file);
+        if (got == 0)
+            return text;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace voltaro

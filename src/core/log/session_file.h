@@ -1,0 +1,54 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/design/file_handle.h"
+#include "core/errors.h"
+#include "core/line_sink.h"
+
+namespace voltaro {
+
+// The lines a session appends to its results log, kept in a file of their own
+// so that they outlive the program: UTF-8, each line ended by LF. An append
+// only gathers the line in memory; write() takes the gathered lines to the
+// file, so that an append never waits for the disk.
+class SessionFile : public LineSink {
+public:
+    // The file of a session started at `start` (local time), in `folder`. Nothing
+    // is made before the first write: a session that appends nothing leaves no
+    // file, and takes no place among the files kept.
+    SessionFile(std::filesystem::path folder, const std::tm& start);
+
+    void AddLine(std::string_view text) override;
+
+    // Writes the gathered lines, if any. The first write makes the folder and the file
+    // and then removes the oldest session files beyond sessionFilesKept. What
+    // could not be written stays gathered for the next write. Returns the error
+    // of the first write of the session that fails, and nothing for the later
+    // ones, so that a full disk is reported once, however often it is met.
+    std::optional<Error> write();
+
+    // The session's file; it exists once a write has made it.
+    std::filesystem::path path() const { return folder_ / name_; }
+
+private:
+    void open();
+    void writePending();
+
+    std::filesystem::path folder_;
+    std::tm start_;
+    std::string name_;
+    std::optional<FileHandle> file_;
+    std::string pending_;
+    bool failed_ = false;
+};
+
+// The whole text of a session file. Throws the design file error of the step
+// that failed; a folder, a device or a pipe is refused.
+std::string readSessionFile(const std::filesystem::path& file);
+
+}  // namespace voltaro
