@@ -1,12 +1,25 @@
 #include "app/calc1.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "app/calc2.h"
 #include "app/calc3.h"
+#include "app/earlier_log.h"
+#include "app/error_report.h"
 #include "app/gap.h"
 #include "app/plate.h"
+#include "app/session_recorder.h"
 #include "app/start_up.h"
 #include "app/vdg1.h"
 #include "app/window_setup.h"
+#include "core/design/atomic_save.h"
+#include "core/log/session_file.h"
+#include "core/log/session_folder.h"
 #include "ui_calc1.h"
 
 namespace voltaro {
@@ -34,6 +47,11 @@ TForm0::TForm0(const Windows& windows)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm0::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm0::Button4Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm0::Button5Click);
+    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
+    connect(ui->Savelogas1, &QAction::triggered, this, &TForm0::Savelogas1Click);
+    connect(ui->Printlog1, &QAction::triggered, this, &TForm0::Printlog1Click);
+    connect(ui->Clearlog1, &QAction::triggered, this, &TForm0::Clearlog1Click);
+    connect(ui->Earlierlogs1, &QAction::triggered, this, &TForm0::Earlierlogs1Click);
 }
 
 TForm0::~TForm0() = default;
@@ -43,5 +61,69 @@ void TForm0::Cuttingdisks1Click() { showWindow(*windows_.Form3); }
 void TForm0::Button3Click() { showWindow(*windows_.Form1); }
 void TForm0::Button4Click() { showWindow(*windows_.Form4); }
 void TForm0::Button5Click() { showWindow(*windows_.Form5); }
+
+// Qt's own editing commands, and below them the log's.
+void TForm0::Memo1ContextPopup(const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addActions({ui->Savelogas1, ui->Printlog1, ui->Clearlog1, ui->Earlierlogs1});
+    menu->exec(ui->Memo1->viewport()->mapToGlobal(position));
+}
+
+void TForm0::Savelogas1Click()
+{
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save log as"), lastSavedLog_,
+                                                      QStringLiteral("Text files (*.txt);;All files (*)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (file.isEmpty())
+        return;
+    lastSavedLog_ = file;
+    runHandler(*this, [&] { saveAtomically(QFile::encodeName(file).toStdString(), log_.text()); });
+}
+
+void TForm0::Printlog1Click()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    runHandler(*this, [&] {
+        log_.print(printer);
+        if (printer.printerState() == QPrinter::Error)
+            throw Error(ErrorKind::Io, "The log could not be printed");
+    });
+}
+
+void TForm0::Clearlog1Click()
+{
+    const auto answer = QMessageBox::question(this, QApplication::applicationName(),
+                                              QStringLiteral("Clear the log? Only the introduction stays."),
+                                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok)
+        log_.clear();
+}
+
+void TForm0::Earlierlogs1Click()
+{
+    SessionRecorder& session = *windows_.sessionLog;
+    session.write();  // so that this session's own file is whole too
+    try {
+        makeSessionLogFolder(session.folder());  // for the dialog to open in
+    } catch (const Error&) {
+        // Then there is no earlier log either; the dialog opens elsewhere.
+    }
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Earlier logs"),
+                                                      QFile::decodeName(session.folder().c_str()),
+                                                      QStringLiteral("Logs (*.log)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (file.isEmpty())
+        return;
+    runHandler(*this, [&] {
+        const std::string text = readSessionFile(QFile::encodeName(file).toStdString());
+        auto* shown = new TEarlierLog(QFileInfo(file).fileName(), QString::fromStdString(text), *this);
+        shown->show();
+    });
+}
 
 }  // namespace voltaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 
 #include "app/results_log.h"
@@ -13,7 +14,8 @@ namespace voltaro {
 
 struct Windows;
 
-// The main window: the results log and one button per calculator window.
+// The main window: the results log, with its commands in the log's context
+// menu, and one button per calculator window.
 class TForm0 : public QMainWindow {
     Q_OBJECT
 
@@ -29,10 +31,16 @@ private:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Memo1ContextPopup(const QPoint& position);
+    void Savelogas1Click();
+    void Printlog1Click();
+    void Clearlog1Click();
+    void Earlierlogs1Click();
 
     std::unique_ptr<Ui::TForm0> ui;
     ResultsLog log_;
     const Windows& windows_;
+    QString lastSavedLog_;
 };
 
 }  // namespace voltaro

@@ -7,7 +7,7 @@
 
 namespace voltaro {
 
-ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo) {}
+ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo), introduction_(memo.toPlainText()) {}
 
 bool ResultsLog::endsWithLineBreak() const
 {
@@ -32,6 +32,25 @@ void ResultsLog::AddLine(std::string_view text)
 
     memo_.setTextCursor(end);
     memo_.ensureCursorVisible();
+    if (copy_)
+        copy_->AddLine(text);
 }
+
+std::string ResultsLog::text() const
+{
+    // The raw text keeps the no-break spaces that the plain text turns into blanks.
+    QString text = memo_.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text.toStdString();
+}
+
+void ResultsLog::clear()
+{
+    memo_.setPlainText(introduction_);
+    memo_.moveCursor(QTextCursor::End);
+}
+
+void ResultsLog::print(QPagedPaintDevice& device) const { memo_.print(&device); }
 
 }  // namespace voltaro

@@ -9,6 +9,7 @@
 #include "app/gap.h"
 #include "app/minimise_together.h"
 #include "app/plate.h"
+#include "app/session_recorder.h"
 #include "app/vdg1.h"
 
 namespace voltaro {
@@ -29,6 +30,8 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
 
     auto windows = std::make_unique<Windows>();
     windows->Form0 = std::make_unique<TForm0>(*windows);
+    windows->sessionLog = std::make_unique<SessionRecorder>(sessionLogFolder(), *windows->Form0);
+    windows->Form0->log().copyTo(windows->sessionLog.get());
     LineSink& log = windows->Form0->log();
     windows->Form2 = std::make_unique<TForm2>(log);
     windows->Form3 = std::make_unique<TForm3>(log);

@@ -13,12 +13,15 @@ class TForm3;
 class TForm4;
 class TForm5;
 class MinimiseTogether;
+class SessionRecorder;
 
 // Every window of one run, by its name. They live until the program ends.
 struct Windows {
     Windows();
     ~Windows();
 
+    // First, so that it outlives the log that hands it lines.
+    std::unique_ptr<SessionRecorder> sessionLog;
     std::unique_ptr<TForm0> Form0;  // the main window
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
@@ -29,7 +32,8 @@ struct Windows {
 };
 
 // Start-up: names the application "Voltaro", creates the six windows hidden,
-// Form0 first, and shows the main window Form0. Closing Form0 ends the event
+// Form0 first, has the log's lines kept in a session file (found through
+// XDG_STATE_HOME), and shows the main window Form0. Closing Form0 ends the event
 // loop, whatever calculator windows are open.
 std::unique_ptr<Windows> startVoltaro(QApplication& app);
 

@@ -1,8 +1,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "support/temp_folder.h"
 
 int main(int argc, char* argv[])
 {
+    // No window test writes a session file into the real home, fixture or not.
+    const voltaro::testing_support::TempFolder stateHome;
+    ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
+
     // Windows are drawn offscreen unless a display platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -19,6 +19,7 @@
 #include "app/plate.h"
 #include "app/start_up.h"
 #include "app/vdg1.h"
+#include "support/temp_folder.h"
 
 // Failure messages show Qt texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -38,12 +39,14 @@ struct ShownBox {
     Qt::WindowModality modality = Qt::NonModal;
 };
 
-// A started Voltaro. A modal dialog that a test does not expect fails the test
-// and is dismissed, so a test never waits for a person to click.
+// A started Voltaro, whose session files go to a folder of the test's own. A
+// modal dialog that a test does not expect fails the test and is dismissed, so
+// a test never waits for a person to click.
 class VoltaroTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1);
         windows_ = startVoltaro(*qApp);
         QObject::connect(&modalGuard_, &QTimer::timeout, [this] {
             if (expectingDialog_)
@@ -110,6 +113,10 @@ protected:
         return seen;
     }
 
+    // The folder of the session files.
+    std::filesystem::path logs() const { return stateHome_ / "voltaro/logs"; }
+
+    TempFolder stateHome_;
     std::unique_ptr<Windows> windows_;
     // Set while a test answers the dialogs itself.
     bool expectingDialog_ = false;

@@ -1,0 +1,69 @@
+#include "app/session_recorder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <ctime>
+
+#include "app/error_report.h"
+#include "core/log/session_folder.h"
+
+namespace voltaro {
+namespace {
+
+// Well inside the two seconds a crash may lose, with room for a busy event loop.
+constexpr int writeDelayMs = 1000;
+
+std::tm localTimeNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+std::filesystem::path sessionLogFolder()
+{
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    return sessionLogFolder(stateHome.isEmpty() ? nullptr : stateHome.constData(),
+                            QFile::encodeName(QDir::homePath()).toStdString());
+}
+
+SessionRecorder::SessionRecorder(std::filesystem::path folder, QWidget& window)
+    : folder_(std::move(folder)), file_(folder_, localTimeNow()), window_(window)
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(writeDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &SessionRecorder::write);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SessionRecorder::writeAtTheEnd);
+#if QT_CONFIG(sessionmanager)
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SessionRecorder::writeAtTheEnd);
+#endif
+}
+
+SessionRecorder::~SessionRecorder() { writeAtTheEnd(); }
+
+void SessionRecorder::AddLine(std::string_view text)
+{
+    file_.AddLine(text);
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+void SessionRecorder::write()
+{
+    timer_.stop();
+    if (const auto error = file_.write())
+        reportError(window_, *error);
+}
+
+void SessionRecorder::writeAtTheEnd()
+{
+    timer_.stop();
+    if (const auto error = file_.write())
+        std::fprintf(stderr, "%s\n", messageBoxText(error->message()).c_str());
+}
+
+}  // namespace voltaro
