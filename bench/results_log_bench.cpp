@@ -1,8 +1,9 @@
 // Appending to the results log of a started Voltaro (the real main window,
 // shown on the offscreen platform) when the log already holds 1,000, 10,000 or
-// 100,000 lines: the append alone, and the append with the repaint it causes.
-// After each timed append the line is taken out again, so that every append
-// meets the same log.
+// 100,000 lines: the append alone, and the append with the repaint it causes;
+// each as the program runs, its lines going to the session file too, and with
+// the session file off. After each timed append the line is taken out again,
+// so that every append meets the same log.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <memory>
 
 #include "app/calc1.h"
+#include "app/session_recorder.h"
 #include "app/start_up.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,10 +58,13 @@ void removeLastLine()
     cursor.removeSelectedText();
 }
 
-void append(benchmark::State& state, bool repaint)
+// The timer that writes the session file fires in the timed repaints, so its
+// writes count there; without repaints they fall between benchmarks, untimed.
+void append(benchmark::State& state, bool repaint, bool sessionFile)
 {
     fillLog(static_cast<int>(state.range(0)));
-    voltaro::LineSink& log = windows->Form0->log();
+    voltaro::ResultsLog& log = windows->Form0->log();
+    log.copyTo(sessionFile ? windows->sessionLog.get() : nullptr);
     for (auto _ : state) {
         log.AddLine(appendedLine);
         if (repaint)
@@ -71,6 +77,16 @@ void append(benchmark::State& state, bool repaint)
     }
 }
 
+// What the session file adds to an append: the line gathered in memory, the
+// write timer looked at.
+void sessionFileAddLine(benchmark::State& state)
+{
+    voltaro::LineSink& sessionFile = *windows->sessionLog;
+    for (auto _ : state)
+        sessionFile.AddLine(appendedLine);
+    windows->sessionLog->write();
+}
+
 void endsWithLineBreak(benchmark::State& state)
 {
     fillLog(static_cast<int>(state.range(0)));
@@ -81,14 +97,19 @@ void endsWithLineBreak(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(append, without_repaint, false)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(append, with_repaint, true)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, without_repaint, false, true)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, with_repaint, true, true)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, without_repaint_no_session_file, false, false)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, with_repaint_no_session_file, true, false)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sessionFileAddLine);
 BENCHMARK(endsWithLineBreak)->Arg(100'000);
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const voltaro::testing_support::TempFolder stateHome;
+    qputenv("XDG_STATE_HOME", stateHome.path().c_str());
     QApplication application(argc, argv);
     windows = voltaro::startVoltaro(application);
     QApplication::processEvents();
