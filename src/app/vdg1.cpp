@@ -29,6 +29,7 @@ TForm1::TForm1(LineSink& log)
       SaveDialog1(*this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, QStringLiteral("vdg design (*.vdg)"))
 {
     moveToDesignedPosition(*this, {387, 168});
+    pressOnReturn(*this, vanDeGraaff, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Load1, &QAction::triggered, this, &TForm1::Load1Click);
     connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);

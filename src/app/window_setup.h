@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
@@ -12,6 +13,9 @@ std::unique_ptr<Ui> setUpControls(Window& window)
 {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(&window);
+    // Return and Enter press the push button that has the focus, as Space does.
+    for (QPushButton* button : window.template findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     return ui;
 }
 
