@@ -15,6 +15,7 @@ class TForm5;
 class MinimiseTogether;
 
 // Every window of one run, by its name. They live until the program ends.
+// The calculator windows are Form0's children, destroyed before it.
 struct Windows {
     Windows();
     ~Windows();
