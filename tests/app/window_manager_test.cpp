@@ -115,5 +115,29 @@ TEST_F(CalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
     }
 }
 
+// Under openbox, minimising any window of the program minimises them all;
+// restoring the main window (its taskbar entry) brings every one back.
+class MinimisedUnderAWindowManager : public CalculatorWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWindow)
+{
+    if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
+        GTEST_SKIP() << "needs X11 with a window manager";
+    window(GetParam()).showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window("Form0").isMinimized(); }));
+
+    window("Form0").showNormal();
+    for (const char* name : calculators) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window(name).isVisible() && !window(name).isMinimized() &&
+                   !property(window(name), "_NET_WM_STATE").contains("HIDDEN");
+        })) << name;
+    }
+    EXPECT_FALSE(window("Form0").isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MinimisedUnderAWindowManager, ::testing::Values("Form0", "Form4"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace voltaro
