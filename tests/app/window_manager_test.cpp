@@ -2,7 +2,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -30,19 +29,18 @@ protected:
 
     static bool onX11() { return QGuiApplication::platformName() == "xcb"; }
 
-    // What xprop reads of `property` on `window` (its value, after " = " or ": ").
+    // xprop's line for `property` of `window`, or of the root window.
     static QString property(const QWidget& window, const char* property)
     {
-        QProcess xprop;
-        xprop.start("xprop", {"-id", QString::number(window.winId()), property});
-        xprop.waitForFinished();
-        return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+        return xprop({"-id", QString::number(window.winId()), property});
     }
 
-    static QString rootProperty(const char* property)
+    static QString rootProperty(const char* property) { return xprop({"-root", property}); }
+
+    static QString xprop(const QStringList& arguments)
     {
         QProcess xprop;
-        xprop.start("xprop", {"-root", property});
+        xprop.start("xprop", arguments);
         xprop.waitForFinished();
         return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
     }
