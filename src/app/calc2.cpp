@@ -10,6 +10,7 @@ namespace voltaro {
 TForm2::TForm2(LineSink& log) : ui(setUpControls<Ui::TForm2>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {415, 323});
+    pressOnReturn(*this, leydenJar, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 

@@ -10,6 +10,7 @@ namespace voltaro {
 TForm3::TForm3(LineSink& log) : ui(setUpControls<Ui::TForm3>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {479, 109});
+    pressOnReturn(*this, twoDisks, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 

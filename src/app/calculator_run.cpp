@@ -1,5 +1,6 @@
 #include "app/calculator_run.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <stdexcept>
@@ -12,9 +13,9 @@ namespace voltaro {
 namespace {
 
 template <typename Control>
-const Control& control(const QWidget& window, std::string_view name)
+Control& control(const QWidget& window, std::string_view name)
 {
-    const auto* found = window.findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found = window.findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (!found)
         throw std::logic_error(window.objectName().toStdString() + " has no control named " + std::string(name));
     return *found;
@@ -35,6 +36,13 @@ Inputs readInputs(const QWidget& window, const Calculator& calculator)
 void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log)
 {
     runHandler(window, [&] { calculator.run(readInputs(window, calculator), log); });
+}
+
+void pressOnReturn(QWidget& window, const Calculator& calculator, QAbstractButton& button)
+{
+    for (const FieldInfo& field : calculator.fields)
+        QObject::connect(&control<QLineEdit>(window, field.name), &QLineEdit::returnPressed, &button,
+                         &QAbstractButton::click);
 }
 
 }  // namespace voltaro

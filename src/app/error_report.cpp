@@ -22,8 +22,10 @@ void reportError(QWidget& window, const Error& error)
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
 
+    // Over the window whose handler failed: a window manager gives the focus
+    // back to it when the box closes.
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromStdString(messageBoxText(error.message())), QMessageBox::Ok);
+                    QString::fromStdString(messageBoxText(error.message())), QMessageBox::Ok, window.window());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

@@ -10,6 +10,7 @@ namespace voltaro {
 TForm4::TForm4(LineSink& log) : ui(setUpControls<Ui::TForm4>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {272, 159});
+    pressOnReturn(*this, sparkGap, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
 }
 

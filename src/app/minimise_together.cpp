@@ -23,8 +23,13 @@ bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else {
-        for (QWidget* window : std::exchange(hidden_, {}))
+        // Not minimised: a window manager minimises the windows that belong
+        // to the main window along with it (openbox does so whichever of them
+        // the user minimised), and they have no taskbar entry to come back by.
+        for (QWidget* window : std::exchange(hidden_, {})) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->show();
+        }
     }
     return false;
 }

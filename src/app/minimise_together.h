@@ -7,7 +7,7 @@
 namespace voltaro {
 
 // Minimising the main window takes the open calculator windows with it;
-// restoring it brings them back as they were.
+// restoring it brings them back where they were, not minimised.
 class MinimiseTogether : public QObject {
 public:
     MinimiseTogether(QWidget& mainWindow, std::vector<QWidget*> calculatorWindows);

@@ -11,6 +11,8 @@ namespace voltaro {
 TForm5::TForm5(LineSink& log) : ui(setUpControls<Ui::TForm5>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {176, 137});
+    pressOnReturn(*this, plateCapacitor, *ui->Button1);
+    pressOnReturn(*this, plateCalibration, *ui->Button2);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
 }

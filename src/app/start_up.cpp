@@ -10,6 +10,7 @@
 #include "app/minimise_together.h"
 #include "app/plate.h"
 #include "app/session_recorder.h"
+#include "app/taskbar_entry.h"
 #include "app/vdg1.h"
 
 namespace voltaro {
@@ -42,9 +43,16 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     const std::vector<QWidget*> calculatorWindows{windows->Form1.get(), windows->Form2.get(),
                                                   windows->Form3.get(), windows->Form4.get(),
                                                   windows->Form5.get()};
-    // Only the main window keeps the program running.
-    for (QWidget* window : calculatorWindows)
+    for (QWidget* window : calculatorWindows) {
+        // Only the main window keeps the program running.
         window->setAttribute(Qt::WA_QuitOnClose, false);
+        // Each calculator window belongs to the main window: window managers
+        // keep it above the main window. Qt tells X11 so (WM_TRANSIENT_FOR)
+        // only for a dialog, which keeps the frame of a window.
+        window->setParent(windows->Form0.get(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        keepOffTheTaskbar(*window);
+    }
     app.setQuitOnLastWindowClosed(true);
     windows->minimiseTogether = std::make_unique<MinimiseTogether>(*windows->Form0, calculatorWindows);
 

@@ -16,6 +16,7 @@ class MinimiseTogether;
 class SessionRecorder;
 
 // Every window of one run, by its name. They live until the program ends.
+// The calculator windows are Form0's children, destroyed before it.
 struct Windows {
     Windows();
     ~Windows();

@@ -1,7 +1,10 @@
 #include "app/vdg1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <array>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "app/window_setup.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
+#include "core/quoted_text.h"
 #include "ui_vdg1.h"
 
 namespace voltaro {
@@ -19,6 +23,25 @@ namespace {
 // An edit box lays out its whole text at once: a line of megabytes would hold
 // the window up for minutes, so a design file with one is refused.
 constexpr qsizetype longestLoadedText = 32767;
+
+// Asks before the lines of a file that is no design replace the user's texts
+// (and a following Save writes them over a good design). Cancel is the default.
+bool loadAnyway(QWidget& window, const std::filesystem::path& file, std::size_t line, const std::string& text)
+{
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(file.filename().string()));
+    const QString question = u'"' + fileName + u'"' +
+                             QString::fromStdString(" does not look like a Van de Graaff design: line " +
+                                                    std::to_string(line + 1) + " is " + quotedText(text) +
+                                                    ". Load it anyway?");
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, &window);
+    box.setTextFormat(Qt::PlainText);  // the file's text is shown, never interpreted
+    const QPushButton* load = box.addButton(QStringLiteral("Load"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == load;
+}
 
 }  // namespace
 
@@ -29,6 +52,7 @@ TForm1::TForm1(LineSink& log)
       SaveDialog1(*this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, QStringLiteral("vdg design (*.vdg)"))
 {
     moveToDesignedPosition(*this, {387, 168});
+    pressOnReturn(*this, vanDeGraaff, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Load1, &QAction::triggered, this, &TForm1::Load1Click);
     connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);
@@ -59,6 +83,8 @@ void TForm1::Load1Click()
                 throw Error(ErrorKind::Io, "Line " + std::to_string(i + 1) + " of the design file is longer than " +
                                                std::to_string(longestLoadedText) + " characters");
         }
+        if (const auto line = firstTextNotANumber(texts); line && !loadAnyway(*this, *file, *line, texts[*line]))
+            return;
         const auto boxes = designBoxes();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(shown[i]);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QPoint>
+#include <QPushButton>
+#include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <memory>
+
+#include "app/on_screen.h"
 
 namespace voltaro {
 
@@ -12,6 +18,9 @@ std::unique_ptr<Ui> setUpControls(Window& window)
 {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(&window);
+    // Return and Enter press the push button that has the focus, as Space does.
+    for (QPushButton* button : window.template findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     return ui;
 }
 
@@ -19,9 +28,16 @@ std::unique_ptr<Ui> setUpControls(Window& window)
 // 546 x 405 pixels at 222, 152. A .ui file holds the client area, the outer
 // size less a 4-pixel border on each side and a 19-pixel title bar (8 pixels
 // narrower, 27 lower); Qt places a window by its outer frame, as designed.
+inline constexpr QSize designedFrame{8, 27};
+
+// Places `window` at its designed position, or as near to it as keeps the
+// whole window on the screen there (on a small screen, or scaled up).
 inline void moveToDesignedPosition(QWidget& window, QPoint frameTopLeft)
 {
-    window.move(frameTopLeft);
+    const QScreen* screen = QGuiApplication::screenAt(frameTopLeft);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    window.move(onScreenPosition({frameTopLeft, window.size() + designedFrame}, screen->availableGeometry()));
 }
 
 }  // namespace voltaro

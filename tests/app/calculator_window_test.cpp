@@ -164,7 +164,8 @@ TEST_F(VanDeGraaffWindow, ARefusedTextGetsTheFocusWithItsTextSelected)
     EXPECT_EQ(shown.text, QString::fromStdString(messageBoxText(malformedNumberMessage("6,75"))));
     EXPECT_EQ(linesAfter(10), QStringList({""}));
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window("Form1")));
-    EXPECT_EQ(QApplication::focusWidget(), &box("Eturns"));
+    // Under a window manager the focus comes back when it has activated the window.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &box("Eturns"); }));
     EXPECT_EQ(box("Eturns").selectedText(), "6,75");
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,8 +41,9 @@ protected:
 
     // Triggers `item`; each file dialog it opens gets the next of `answers`
     // (run on the dialog, which it must then accept or reject), and a message
-    // box it shows is read and dismissed.
-    ShownBox choose(QAction& item, std::vector<std::function<void(QFileDialog&)>> answers)
+    // box it shows is read and answered by `answerBox` (OK by default).
+    ShownBox choose(QAction& item, std::vector<std::function<void(QFileDialog&)>> answers,
+                    const std::function<void(QMessageBox&)>& answerBox = clickOk)
     {
         ShownBox seen;
         QTimer answerer;
@@ -54,7 +56,7 @@ protected:
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
                         box->windowModality()};
-                box->button(QMessageBox::Ok)->click();
+                answerBox(*box);
             }
         });
         expectingDialog_ = true;
@@ -74,6 +76,8 @@ protected:
     }
 
     static void cancel(QFileDialog& dialog) { dialog.reject(); }
+
+    static void clickOk(QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }
 
     QTemporaryDir folder_;
 };
@@ -226,6 +230,102 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLineCase{"HundredMegabytesAfterSixLines", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n",
                                    100u << 20, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is no design: Load asks before its lines replace the texts.
+class NoDesignFile : public DesignFileMenu {
+protected:
+    void SetUp() override
+    {
+        DesignFileMenu::SetUp();
+        std::ofstream out(QFile::encodeName(path("notes.txt")).toStdString(), std::ios::binary);
+        out << "hello world\r\nbuy milk\r\n";
+    }
+
+    // Loads notes.txt; the question is read and answered by `answer`.
+    ShownBox load(const std::function<void(QMessageBox&)>& answer)
+    {
+        return choose(menuItem("Load1"), {pick(path("notes.txt"))}, [&](QMessageBox& box) {
+            if (box.icon() == QMessageBox::Question) {
+                for (QAbstractButton* button : box.buttons())
+                    questionButtons_ << button->text();
+                defaultButton_ = box.defaultButton() ? box.defaultButton()->text() : QString();
+                questionText_ = box.text();
+                questionFormat_ = box.textFormat();
+                answer(box);
+            } else {
+                clickOk(box);
+            }
+        });
+    }
+
+    static std::function<void(QMessageBox&)> click(const char* text)
+    {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == text)
+                    button->click();
+        };
+    }
+
+    QStringList questionButtons_;
+    QString defaultButton_;
+    QString questionText_;
+    Qt::TextFormat questionFormat_ = Qt::AutoText;
+};
+
+TEST_F(NoDesignFile, AsksWithCancelTheDefaultAndCancelChangesNothing)
+{
+    box("Eradius").setText("8");
+    const QString logBefore = memo().toPlainText();
+
+    const ShownBox shown = load(click("Cancel"));
+
+    ASSERT_TRUE(shown.shown);
+    EXPECT_EQ(shown.caption, "Voltaro");
+    EXPECT_EQ(shown.text,
+              "\"notes.txt\" does not look like a Van de Graaff design: line 1 is 'hello world'. Load it anyway?");
+    EXPECT_EQ(shown.modality, Qt::ApplicationModal);
+    questionButtons_.sort();
+    EXPECT_EQ(questionButtons_, QStringList({"Cancel", "Load"}));
+    EXPECT_EQ(defaultButton_, "Cancel");
+    EXPECT_EQ(box("Eradius").text(), "8");
+    EXPECT_EQ(box("Ewidth").text(), "3");
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+}
+
+TEST_F(NoDesignFile, ReturnAndEscapeCancel)
+{
+    const QString logBefore = memo().toPlainText();
+    load([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    load([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(box("Eradius").text(), "6.75");
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+}
+
+TEST_F(NoDesignFile, LoadGoesOnAsWithoutTheQuestion)
+{
+    const qsizetype before = logLines().size();
+
+    const ShownBox shown = load(click("Load"));
+
+    EXPECT_EQ(shown.text, "'hello world' is not a valid number.");
+    EXPECT_EQ(box("Eradius").text(), "hello world");
+    EXPECT_EQ(box("Ewidth").text(), "buy milk");
+    EXPECT_EQ(box("Evoltage").text(), "");
+    EXPECT_EQ(linesAfter(before - 1), QStringList({""}));
+}
+
+TEST_F(NoDesignFile, NamesTheFirstLineThatIsNoNumberAsTheFileHasIt)
+{
+    {
+        std::ofstream out(QFile::encodeName(path("notes.txt")).toStdString(), std::ios::binary);
+        out << "6.75\r\n\r\n  \r\n<b>42.5</b>\r\n4 turns\r\n";
+    }
+    load(click("Cancel"));
+    EXPECT_EQ(questionText_,
+              "\"notes.txt\" does not look like a Van de Graaff design: line 4 is '<b>42.5</b>'. Load it anyway?");
+    EXPECT_EQ(questionFormat_, Qt::PlainText);  // shown as the file has it
+}
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
 {

@@ -1,16 +1,20 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -37,6 +41,31 @@ protected:
         return control<QScrollArea>(GetParam().name, "ClientArea").widget()->template findChildren<Control*>();
     }
 
+    // The least room between a label's text and the control beside it, as the
+    // windows were designed.
+    static constexpr int minimumGap = 4;
+
+    // How far the text of `label` inks from its left edge, in pixels of the
+    // window, drawn as the label draws it at the screen's scale factor: the
+    // font's metrics alone miss what rounding to device pixels adds.
+    static int inkedWidth(const QLabel& label)
+    {
+        const qreal ratio = label.devicePixelRatioF();
+        const QRect room(0, 0, label.width() * 2, label.height());
+        QImage image((QSizeF(room.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, label.text());
+        painter.end();
+        for (int x = image.width() - 1; x >= 0; --x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return static_cast<int>(std::ceil((x + 1) / ratio));
+        return 0;
+    }
+
     // The text of a control as its style lays it out, against the room it has.
     static int contentsWidth(QAbstractButton& button, QStyle::SubElement element)
     {
@@ -47,10 +76,29 @@ protected:
     }
 };
 
-TEST_P(WindowLayout, OpensAtItsDesignedPositionWithItsDesignedClientArea)
+TEST_P(WindowLayout, OpensAtItsDesignedPositionWhenItFitsTheScreenWithItsDesignedClientArea)
 {
-    EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
     EXPECT_EQ(shown().size(), GetParam().outerSize - QSize(8, 27));
+    const QRect designed(GetParam().frameTopLeft, GetParam().outerSize);
+    const QRect available = shown().screen()->availableGeometry();
+    if (available.contains(designed)) {
+        EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
+        return;
+    }
+    // Wholly inside, or at the area's edge along a side longer than the area.
+    const QRect opened(shown().pos(), GetParam().outerSize);
+    if (opened.width() < available.width()) {
+        EXPECT_GE(opened.left(), available.left());
+        EXPECT_LE(opened.right(), available.right());
+    } else {
+        EXPECT_EQ(opened.left(), available.left());
+    }
+    if (opened.height() < available.height()) {
+        EXPECT_GE(opened.top(), available.top());
+        EXPECT_LE(opened.bottom(), available.bottom());
+    } else {
+        EXPECT_EQ(opened.top(), available.top());
+    }
 }
 
 TEST_P(WindowLayout, TabsThroughItsControlsInTheDesignedOrder)
@@ -76,6 +124,10 @@ TEST_P(WindowLayout, LabelTextsFitWithoutRunningIntoOtherControls)
         const QFontMetrics metrics(label->font());
         const std::string name = label->objectName().toStdString();
         EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << name;
+        // As drawn, the text stays in the label and clear of the box beside it.
+        const int inked = inkedWidth(*label);
+        EXPECT_LE(inked, label->width()) << name;
+        const QRect clearance(label->x(), label->y(), inked + minimumGap, label->height());
         // Drawn centred on the font's line height, as QLabel does.
         const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
         const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
@@ -85,6 +137,8 @@ TEST_P(WindowLayout, LabelTextsFitWithoutRunningIntoOtherControls)
             if (other != label) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << name << " runs into " << other->objectName().toStdString();
+                EXPECT_FALSE(clearance.intersects(other->geometry()))
+                    << name << " touches " << other->objectName().toStdString();
             }
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,10 @@ using DesignTexts = std::array<std::string, designFields.size()>;
 
 DesignTexts designTexts(const Inputs& in);
 void setDesignTexts(Inputs& in, const DesignTexts& texts);
+
+// The index of the first text that a calculation would refuse as a number:
+// a sign that the file read is no design. None when every text is a number,
+// empty or blanks (a number too large for the calculation is still a number).
+std::optional<std::size_t> firstTextNotANumber(const DesignTexts& texts);
 
 }  // namespace voltaro

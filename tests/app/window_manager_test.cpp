@@ -1,0 +1,141 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+// The calculator windows belong to the main window the way the windowing
+// system means it, so that window managers keep them above it and taskbars
+// show the program once. On X11 this is read back from the window properties
+// that window managers and taskbars read.
+class CalculatorWindows : public testing_support::VoltaroTest {
+protected:
+    void SetUp() override
+    {
+        VoltaroTest::SetUp();
+        for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5"})
+            control<QPushButton>("Form0", button).click();
+        for (const char* name : calculators)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(name))) << name;
+    }
+
+    static bool onX11() { return QGuiApplication::platformName() == "xcb"; }
+
+    // xprop's line for `property` of `window`, or of the root window.
+    static QString property(const QWidget& window, const char* property)
+    {
+        return xprop({"-id", QString::number(window.winId()), property});
+    }
+
+    static QString rootProperty(const char* property) { return xprop({"-root", property}); }
+
+    static QString xprop(const QStringList& arguments)
+    {
+        QProcess xprop;
+        xprop.start("xprop", arguments);
+        xprop.waitForFinished();
+        return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+    }
+
+    static QString hex(const QWidget& window) { return "0x" + QString::number(window.winId(), 16); }
+
+    static constexpr const char* calculators[] = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+};
+
+TEST_F(CalculatorWindows, AreWindowsOfTheirOwnThatBelongToTheMainWindow)
+{
+    const QWindow* main = window("Form0").windowHandle();
+    EXPECT_EQ(main->transientParent(), nullptr);
+    for (const char* name : calculators) {
+        EXPECT_TRUE(window(name).isWindow()) << name;
+        EXPECT_EQ(window(name).windowHandle()->transientParent(), main) << name;
+    }
+}
+
+TEST_F(CalculatorWindows, AreTransientForTheMainWindowOnX11)
+{
+    if (!onX11() || QStandardPaths::findExecutable("xprop").isEmpty())
+        GTEST_SKIP() << "needs X11 and xprop";
+    EXPECT_FALSE(property(window("Form0"), "WM_TRANSIENT_FOR").contains("window id"));
+    for (const char* name : calculators)
+        EXPECT_EQ(property(window(name), "WM_TRANSIENT_FOR"), "WM_TRANSIENT_FOR(WINDOW): window id # " + hex(window("Form0")))
+            << name;
+}
+
+TEST_F(CalculatorWindows, StayOffTheTaskbarOnX11)
+{
+    if (!onX11() || QStandardPaths::findExecutable("xprop").isEmpty())
+        GTEST_SKIP() << "needs X11 and xprop";
+    EXPECT_FALSE(property(window("Form0"), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+    for (const char* name : calculators)
+        EXPECT_TRUE(property(window(name), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR")) << name;
+
+    // Still so after closing and showing again: window managers drop the state of a hidden window.
+    window("Form2").close();
+    QTest::qWait(100);
+    control<QPushButton>("Form0", "Button1").click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window("Form2")));
+    EXPECT_TRUE(property(window("Form2"), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+// Under a window manager (tests/app/CMakeLists.txt runs these under openbox
+// with a tint2 taskbar), clicking into the main window leaves the calculator
+// windows above it; a screenshot of the whole screen shows the taskbar.
+TEST_F(CalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
+{
+    if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
+        GTEST_SKIP() << "needs X11 with a window manager";
+    QWidget& main = window("Form0");
+    main.raise();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTest::qWait(200);
+
+    // Bottom to top.
+    const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING").section('#', 1);
+    const qsizetype mainAt = stacking.indexOf(hex(main));
+    ASSERT_GE(mainAt, 0) << stacking.toStdString();
+    for (const char* name : calculators)
+        EXPECT_GT(stacking.indexOf(hex(window(name))), mainAt) << name << " below the main window";
+
+    const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(main.screen()->grabWindow(0).save(QDir(folder).filePath("screen_with_taskbar.png"), "PNG"));
+    }
+}
+
+// Under openbox, minimising any window of the program minimises them all;
+// restoring the main window (its taskbar entry) brings every one back.
+class MinimisedUnderAWindowManager : public CalculatorWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWindow)
+{
+    if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
+        GTEST_SKIP() << "needs X11 with a window manager";
+    window(GetParam()).showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window("Form0").isMinimized(); }));
+
+    window("Form0").showNormal();
+    for (const char* name : calculators) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window(name).isVisible() && !window(name).isMinimized() &&
+                   !property(window(name), "_NET_WM_STATE").contains("HIDDEN");
+        })) << name;
+    }
+    EXPECT_FALSE(window("Form0").isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MinimisedUnderAWindowManager, ::testing::Values("Form0", "Form4"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace voltaro
