@@ -2,11 +2,15 @@
 
 #include <QApplication>
 
+#include "app/program_options.h"
 #include "app/start_up.h"
 
 int main(int argc, char* argv[])
 {
+    voltaro::drawOffscreenForHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    if (const auto status = voltaro::processProgramOptions(app))
+        return *status;
     const auto windows = voltaro::startVoltaro(app);
     return QApplication::exec();
 }
