@@ -109,8 +109,11 @@ std::string commandText(const std::vector<char*>& command)
 {
     std::string text;
     for (const char* word : command)
-        if (word)
-            text += (text.empty() ? "" : " ") + std::string(word);
+        if (word) {
+            if (!text.empty())
+                text += ' ';
+            text += word;
+        }
     return text;
 }
 

@@ -1,7 +1,9 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QIcon>
 
 #include "app/calc1.h"
 #include "app/calc2.h"
@@ -12,8 +14,23 @@
 #include "app/session_recorder.h"
 #include "app/taskbar_entry.h"
 #include "app/vdg1.h"
+#include "version.h"
 
 namespace voltaro {
+
+namespace {
+
+// Every size rendered from the SVG icon, so that each place picks its own.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+}  // namespace
 
 Windows::Windows() = default;
 Windows::~Windows() = default;
@@ -23,6 +40,9 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     // The name, not a display name: Qt would append a display name to every
     // window title. It names the taskbar entry and the message boxes.
     app.setApplicationName(QStringLiteral("Voltaro"));
+    // Window managers, taskbars and Wayland compositors find the desktop entry and the icon by these.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QApplication::setWindowIcon(applicationIcon());
     // The windows' font (their .ui files name it) as the application's too:
     // a text box lays out its empty document in the application's font as it
     // is built, so a second font would be loaded for nothing. Message boxes

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 
+#include "app/program_options.h"
 #include "app/start_up.h"
 #include "app/termination_signal.h"
 
 int main(int argc, char* argv[])
 {
+    voltaro::drawOffscreenForHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    if (const auto status = voltaro::processProgramOptions(app))
+        return *status;
     voltaro::quitOnTerminationSignal();
     const auto windows = voltaro::startVoltaro(app);
     return QApplication::exec();

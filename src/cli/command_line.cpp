@@ -9,6 +9,7 @@
 #include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
 #include "core/errors.h"
+#include "version.h"
 
 namespace voltaro {
 namespace {
@@ -48,7 +49,8 @@ void listCalculators(std::ostream& out)
     out << "usage: voltaro-calc CALC [NAME=TEXT]...\n"
            "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
            "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
-           "       voltaro-calc CALC --help\n\n"
+           "       voltaro-calc CALC --help\n"
+           "       voltaro-calc --help | -h | --version\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
            "or one radio group to its item index. Prints the lines the calculator appends.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
@@ -130,7 +132,7 @@ std::string parse(const Calculator& calc, std::span<const std::string_view> args
     bool fieldGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             request.help = true;
             return {};
         }
@@ -161,8 +163,12 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
 {
     if (args.empty())
         return usageError(err, "no calculator named");
-    if (args[0] == "--help") {
+    if (args[0] == "--help" || args[0] == "-h") {
         listCalculators(out);
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "voltaro-calc " << version << '\n';
         return 0;
     }
     const Calculator* calc = findCalculator(args[0]);

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "version.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -47,6 +48,16 @@ TEST_F(StartUp, TheApplicationIsNamedVoltaroAndEachWindowHasItsOwnCaption)
     EXPECT_EQ(window("Form3").windowTitle(), "Cutting 2 disks from a rectangular plate");
     EXPECT_EQ(window("Form4").windowTitle(), "Ball spark gap calculator");
     EXPECT_EQ(window("Form5").windowTitle(), "Plate capacitor");
+}
+
+// Window managers, taskbars and compositors match the windows to the desktop entry and its icon.
+TEST_F(StartUp, EveryWindowCarriesTheIconAndTheDesktopEntryName)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), applicationId);
+    for (const char* name : {"Form0", "Form1", "Form2", "Form3", "Form4", "Form5"}) {
+        const QList<QSize> sizes = window(name).windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256))) << name;
+    }
 }
 
 TEST_F(StartUp, ClosingTheMainWindowEndsTheProgramWithCalculatorWindowsOpen)

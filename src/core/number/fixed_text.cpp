@@ -104,7 +104,14 @@ std::string exponentialNotation(long double value, int width)
 
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%04d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
-    return (std::signbit(value) ? "-" : " ") + s.digits.substr(0, 1) + "." + s.digits.substr(1) + exponent;
+    // Appended piece by piece: GCC 12 at -O3 wrongly warns of overlap (-Wrestrict) on a literal
+    // joined to a temporary string.
+    std::string text(1, std::signbit(value) ? '-' : ' ');
+    text += s.digits.front();
+    text += '.';
+    text.append(s.digits, 1);
+    text += exponent;
+    return text;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::string roundedByHand(long double value, int width, int decimals)
     }
     const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
     if (decimals > 0)
-        digits.insert(integerDigits, ".");
+        digits.insert(digits.begin() + static_cast<std::ptrdiff_t>(integerDigits), '.');
     if (std::signbit(value))
         digits.insert(digits.begin(), '-');
     if (digits.size() < static_cast<std::size_t>(width))

@@ -49,6 +49,8 @@ std::string repeated(std::size_t count, char c)
     return std::string(count, c);
 }
 
+// A literal followed by a long text is built with append(): GCC 12 at -O3 wrongly warns of
+// overlap (-Wrestrict) on a literal joined to a temporary string.
 INSTANTIATE_TEST_SUITE_P(
     Texts, HostileFieldTextTest,
     testing::Values(
@@ -56,21 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"MegabyteOfZeros", [] { return repeated(megabyte, '0'); }, Outcome::Value, 0},
         HostileCase{"MegabyteOfBlanks", [] { return repeated(megabyte, ' '); }, Outcome::Value, 0},
         HostileCase{"MegabyteOfLetters", [] { return repeated(megabyte, 'x'); }, Outcome::Refused, 0},
-        HostileCase{"MegabyteAfterANumber", [] { return "6.75" + repeated(megabyte, 'x'); }, Outcome::Refused, 0},
+        HostileCase{"MegabyteAfterANumber", [] { return std::string("6.75").append(megabyte, 'x'); }, Outcome::Refused,
+                    0},
         HostileCase{"MegabyteOfBlanksAroundANumber",
                     [] { return repeated(megabyte / 2, ' ') + "6.75" + repeated(megabyte / 2, ' '); }, Outcome::Value,
                     6.75},
         // The mantissa is accumulated as one integer, which leaves the extended range.
-        HostileCase{"HundredThousandDecimals", [] { return "0." + repeated(100'000, '3'); }, Outcome::Overflow, 0},
-        HostileCase{"HundredThousandPlacesToAOne", [] { return "0." + repeated(99'999, '0') + "1"; }, Outcome::Value,
-                    0},
+        HostileCase{"HundredThousandDecimals", [] { return std::string("0.").append(100'000, '3'); },
+                    Outcome::Overflow, 0},
+        HostileCase{"HundredThousandPlacesToAOne", [] { return std::string("0.").append(99'999, '0') + "1"; },
+                    Outcome::Value, 0},
         HostileCase{"HundredThousandLeadingZeros", [] { return repeated(100'000, '0') + "1e5"; }, Outcome::Value,
                     1e5},
-        HostileCase{"HundredThousandExponentDigits", [] { return "1e" + repeated(99'999, '0') + "2"; }, Outcome::Value,
-                    100},
-        HostileCase{"HundredThousandNinesOfExponent", [] { return "1e" + repeated(100'000, '9'); }, Outcome::Overflow,
-                    0},
-        HostileCase{"HundredThousandNinesOfNegativeExponent", [] { return "1e-" + repeated(100'000, '9'); },
+        HostileCase{"HundredThousandExponentDigits", [] { return std::string("1e").append(99'999, '0') + "2"; },
+                    Outcome::Value, 100},
+        HostileCase{"HundredThousandNinesOfExponent", [] { return std::string("1e").append(100'000, '9'); },
+                    Outcome::Overflow, 0},
+        HostileCase{"HundredThousandNinesOfNegativeExponent", [] { return std::string("1e-").append(100'000, '9'); },
                     Outcome::Value, 0},
         HostileCase{"LineFeed", [] { return std::string("6.75\n"); }, Outcome::Refused, 0},
         HostileCase{"CarriageReturnLineFeed", [] { return std::string("6\r\n75"); }, Outcome::Refused, 0},
@@ -80,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"MegabyteOfControlCharacters", [] { return repeated(megabyte, '\x01'); }, Outcome::Refused, 0},
         // Bytes that continue a character without end once made the message as
         // long as the text.
-        HostileCase{"MegabyteOfContinuationBytes", [] { return "7" + repeated(megabyte, '\x80'); }, Outcome::Refused,
-                    0},
+        HostileCase{"MegabyteOfContinuationBytes", [] { return std::string("7").append(megabyte, '\x80'); },
+                    Outcome::Refused, 0},
         HostileCase{"MegabyteOfLeadBytes", [] { return repeated(megabyte, '\xf0'); }, Outcome::Refused, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
