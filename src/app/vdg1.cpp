@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <array>
-#include <string>
 
 #include "app/calculator_run.h"
 #include "app/design_dialog.h"
@@ -14,13 +13,6 @@
 #include "ui_vdg1.h"
 
 namespace voltaro {
-namespace {
-
-// An edit box lays out its whole text at once: a line of megabytes would hold
-// the window up for minutes, so a design file with one is refused.
-constexpr qsizetype longestLoadedText = 32767;
-
-}  // namespace
 
 TForm1::TForm1(LineSink& log)
     : ui(setUpControls<Ui::TForm1>(*this)),
@@ -52,16 +44,9 @@ void TForm1::Load1Click()
     bool loaded = false;
     runHandler(*this, [&] {
         const DesignTexts texts = readDesign(*file);
-        std::array<QString, designFields.size()> shown;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            shown[i] = QString::fromStdString(texts[i]);
-            if (shown[i].size() > longestLoadedText)
-                throw Error(ErrorKind::Io, "Line " + std::to_string(i + 1) + " of the design file is longer than " +
-                                               std::to_string(longestLoadedText) + " characters");
-        }
         const auto boxes = designBoxes();
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(shown[i]);
+            boxes[i]->setText(QString::fromStdString(texts[i]));
         loaded = true;
     });
     if (loaded)

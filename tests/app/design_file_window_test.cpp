@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -226,6 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLineCase{"HundredMegabytesAfterSixLines", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n",
                                    100u << 20, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A paste is cut where the box ends, so Load takes back what Save wrote.
+TEST_F(DesignFileMenu, APastedLongTextIsCutAndLoadsBack)
+{
+    const QString blanks(40000, u' ');
+    QApplication::clipboard()->setText("6.75" + blanks);
+    box("Eradius").clear();
+    box("Eradius").paste();
+    ASSERT_EQ(box("Eradius").text().size(), 32767);
+
+    EXPECT_FALSE(choose(menuItem("Save1"), {pick(path("long.vdg"))}).shown);
+    box("Eradius").setText("1");
+    const ShownBox shown = choose(menuItem("Load1"), {pick(path("long.vdg"))});
+
+    EXPECT_FALSE(shown.shown) << shown.text.toStdString();
+    EXPECT_EQ(box("Eradius").text(), "6.75" + blanks.left(32763));
+}
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
 {
