@@ -1,7 +1,9 @@
 // The design file reader over arbitrary bytes: reading a file, writing its
-// texts and reading them again gives the same six texts, all valid UTF-8; the
-// written file is exactly those texts in Windows-1252, each ended by CR LF; and
-// bytes handed over in two pieces read as when handed over whole.
+// texts and reading them again gives the same six texts, all valid UTF-8 and
+// none longer than a line may be; the written file is exactly those texts in
+// Windows-1252, each ended by CR LF; bytes handed over in two pieces read, or
+// are refused, as when handed over whole; and a file is refused only for a
+// line that is too long.
 
 #include <unistd.h>
 
@@ -72,18 +74,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path saved = scratch / "saved.vdg";
     writeBytes(original, bytes);
 
-    const voltaro::DesignTexts texts = voltaro::readDesign(original);
+    voltaro::DesignLines pieces;
+    std::string piecesRefused;
+    try {
+        if (pieces.take(bytes.substr(0, size / 2)))
+            pieces.take(bytes.substr(size / 2));
+    } catch (const voltaro::Error& error) {
+        piecesRefused = error.message();
+    }
+
+    voltaro::DesignTexts texts;
+    try {
+        texts = voltaro::readDesign(original);
+    } catch (const voltaro::Error& error) {
+        check(error.message().ends_with(" of the design file is longer than 32767 characters"),
+              "refused only for a long line");
+        check(piecesRefused == error.message(), "two pieces refused as the whole");
+        return 0;
+    }
+    check(piecesRefused.empty() && pieces.texts() == texts, "two pieces read as the whole");
+
     std::string expected;
     for (const std::string& text : texts) {
         check(voltaro::fuzzing::isValidUtf8(text), "texts are valid UTF-8");
         check(text.find_first_of("\r\n\x1a") == std::string::npos, "no line end inside a text");
-        expected += voltaro::utf8ToWindows1252(text).value() + "\r\n";
+        const std::string line = voltaro::utf8ToWindows1252(text).value();
+        check(line.size() <= voltaro::longestDesignLine, "no text longer than a line may be");
+        expected += line + "\r\n";
     }
-
-    voltaro::DesignLines pieces;
-    if (pieces.take(bytes.substr(0, size / 2)))
-        pieces.take(bytes.substr(size / 2));
-    check(pieces.texts() == texts, "two pieces read as the whole");
 
     voltaro::writeDesign(saved, texts);
     check(bytesOf(saved) == expected, "each text in Windows-1252 with CR LF");

@@ -20,10 +20,6 @@
 namespace voltaro {
 namespace {
 
-// An edit box lays out its whole text at once: a line of megabytes would hold
-// the window up for minutes, so a design file with one is refused.
-constexpr qsizetype longestLoadedText = 32767;
-
 // Asks before the lines of a file that is no design replace the user's texts
 // (and a following Save writes them over a good design). Cancel is the default.
 bool loadAnyway(QWidget& window, const std::filesystem::path& file, std::size_t line, const std::string& text)
@@ -76,18 +72,11 @@ void TForm1::Load1Click()
     bool loaded = false;
     runHandler(*this, [&] {
         const DesignTexts texts = readDesign(*file);
-        std::array<QString, designFields.size()> shown;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            shown[i] = QString::fromStdString(texts[i]);
-            if (shown[i].size() > longestLoadedText)
-                throw Error(ErrorKind::Io, "Line " + std::to_string(i + 1) + " of the design file is longer than " +
-                                               std::to_string(longestLoadedText) + " characters");
-        }
         if (const auto line = firstTextNotANumber(texts); line && !loadAnyway(*this, *file, *line, texts[*line]))
             return;
         const auto boxes = designBoxes();
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(shown[i]);
+            boxes[i]->setText(QString::fromStdString(texts[i]));
         loaded = true;
     });
     if (loaded)

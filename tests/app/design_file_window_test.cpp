@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -325,6 +326,23 @@ TEST_F(NoDesignFile, NamesTheFirstLineThatIsNoNumberAsTheFileHasIt)
     EXPECT_EQ(questionText_,
               "\"notes.txt\" does not look like a Van de Graaff design: line 4 is '<b>42.5</b>'. Load it anyway?");
     EXPECT_EQ(questionFormat_, Qt::PlainText);  // shown as the file has it
+}
+
+// A paste is cut where the box ends, so Load takes back what Save wrote.
+TEST_F(DesignFileMenu, APastedLongTextIsCutAndLoadsBack)
+{
+    const QString blanks(40000, u' ');
+    QApplication::clipboard()->setText("6.75" + blanks);
+    box("Eradius").clear();
+    box("Eradius").paste();
+    ASSERT_EQ(box("Eradius").text().size(), 32767);
+
+    EXPECT_FALSE(choose(menuItem("Save1"), {pick(path("long.vdg"))}).shown);
+    box("Eradius").setText("1");
+    const ShownBox shown = choose(menuItem("Load1"), {pick(path("long.vdg"))});
+
+    EXPECT_FALSE(shown.shown) << shown.text.toStdString();
+    EXPECT_EQ(box("Eradius").text(), "6.75" + blanks.left(32763));
 }
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)

@@ -18,6 +18,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/design/design_texts.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -158,10 +159,12 @@ TEST_P(WindowLayout, ButtonAndRadioTextsFit)
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width());
 }
 
-TEST_P(WindowLayout, EditBoxesTakeTextsOfAnyLength)
+// As much as a design file line holds, and no more: a longer text laid out or
+// echoed to the log would hold the window up.
+TEST_P(WindowLayout, EditBoxesHoldWhatADesignFileLineHolds)
 {
     for (QLineEdit* box : all<QLineEdit>())
-        EXPECT_EQ(box->maxLength(), std::numeric_limits<int>::max()) << box->objectName().toStdString();
+        EXPECT_EQ(box->maxLength(), static_cast<int>(longestDesignLine)) << box->objectName().toStdString();
 }
 
 TEST_P(WindowLayout, ScrollsRatherThanMovingControlsWhenResized)

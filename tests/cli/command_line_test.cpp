@@ -178,6 +178,26 @@ TEST_F(CommandLineDesignTest, SaveRefusesATextOutsideWindows1252)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Save never writes what Load refuses, and says so in the same words; a file
+// without end is refused as soon as its first line is too long, and the
+// message carries none of its bytes.
+TEST_F(CommandLineDesignTest, SaveAndLoadRefuseTheSameLongLine)
+{
+    const std::string tooLong(32768, '1');
+    const Result load = calc({"vdg", "--load", design(tooLong + "\r\n")});
+    const std::string saved = (folder_ / "saved.vdg").string();
+    const std::string field = "Eradius=" + tooLong;
+    const Result save = calc({"vdg", "--save", saved, field});
+
+    EXPECT_EQ(save.status, 1);
+    EXPECT_EQ(save.out, "");
+    EXPECT_EQ(save.err, "Line 1 of the design file is longer than 32767 characters.\n");
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(load.status, 1);
+    EXPECT_EQ(load.err, save.err);
+    EXPECT_EQ(calc({"vdg", "--load", "/dev/zero"}).err, save.err);
+}
+
 TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
 {
     const std::string out = calc({"--help"}).out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace voltaro {
@@ -8,11 +9,21 @@ namespace voltaro {
 // Replaces the contents of `file` by `bytes` so that no failure can leave it
 // half written: the bytes go to a new file in the same folder, reach the disk,
 // and only then take the old file's name. An existing file keeps its owner and
-// permissions where the system allows; a symbolic link keeps pointing at it.
-// A file this user may not write is refused, as writing it in place would be.
-// A device or a pipe is written to as it is.
+// permissions where the system allows; a symbolic link keeps pointing at it;
+// another hard link to it keeps the old contents.
+// Refused, as "File access denied": a file this user may not write, as writing
+// it in place would be; a file in a folder this user may not write, since the
+// new file cannot be made there; a file of another user that only root could
+// give the new file to.
+// A device or a pipe is written to as it is; a named pipe that no program
+// reads is refused at once.
 // Throws the design file error of the step that failed (see ioError); the old
-// file is then as it was and the new one is gone.
+// file is then as it was, and the new one is gone, or, if the process is
+// killed, is a temporary file that the next save of the same file removes.
 void saveAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// How the name of every temporary file of a save of `target` starts: the
+// folder's other files are never taken for one.
+std::string temporaryNamePrefix(const std::filesystem::path& target);
 
 }  // namespace voltaro

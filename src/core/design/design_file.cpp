@@ -1,6 +1,7 @@
 #include "core/design/design_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,11 +20,20 @@ namespace {
 
 constexpr std::size_t chunkSize = 64 * 1024;
 
+// A named pipe that no program has opened for writing reads as ended at once.
+// The system reports a hang-up only once a writer has come and gone, which
+// tells that pipe from one whose writer sent nothing.
+bool noWriterCame(int fd)
+{
+    pollfd pipe{fd, POLLIN, 0};
+    return ::poll(&pipe, 1, 0) >= 0 && (pipe.revents & POLLHUP) == 0;
+}
+
 }  // namespace
 
 DesignTexts readDesign(const std::filesystem::path& file)
 {
-    const FileHandle in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileHandle in(openWithoutWaiting(file, O_RDONLY));
     if (!in.isOpen())
         throw ioError(errno, file);
     struct stat info {};
@@ -34,14 +44,18 @@ DesignTexts readDesign(const std::filesystem::path& file)
 
     DesignLines lines;
     std::vector<char> chunk(chunkSize);
+    bool readAny = false;
     for (;;) {
         const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw ioError(errno, file);
+        if (got == 0 && !readAny && S_ISFIFO(info.st_mode) && noWriterCame(in.fd()))
+            throw pipeWithoutWriter();
         if (got == 0 || !lines.take({chunk.data(), static_cast<std::size_t>(got)}))
             return lines.texts();
+        readAny = true;
     }
 }
 
@@ -57,6 +71,8 @@ void writeDesign(const std::filesystem::path& file, const DesignTexts& texts)
                             " has a character outside Windows-1252",
                         field);
         }
+        if (encoded->size() > longestDesignLine)
+            throw Error(ErrorKind::Io, longLineMessage(i + 1), std::string(designFields[i]));
         bytes += *encoded;
         bytes += "\r\n";
     }

@@ -13,13 +13,17 @@ namespace voltaro {
 // message the message box shows ("File not found", "Disk full", ...).
 
 // Reads the texts of a design file. Reading is lenient (see DesignLines):
-// missing lines are empty, lines after the sixth are ignored. The file is
-// closed again whatever happens.
+// missing lines are empty, lines after the sixth are ignored; it stops after
+// the sixth line, and refuses a line longer than longestDesignLine as soon as
+// it passes it, so a file without end costs no more than six lines. A named
+// pipe that no program writes to is refused at once. The file is closed again
+// whatever happens.
 DesignTexts readDesign(const std::filesystem::path& file);
 
 // Writes the texts, each ended by CR LF, replacing the file whole or not at all
-// (see saveAtomically). A text that Windows-1252 cannot hold is refused before
-// anything is written, with an Error(Io) naming its edit box.
+// (see saveAtomically). A text that Windows-1252 cannot hold, or one longer
+// than longestDesignLine (with the message a load would give), is refused
+// before anything is written, with an Error(Io) naming its edit box.
 void writeDesign(const std::filesystem::path& file, const DesignTexts& texts);
 
 // The full path of a chosen file name.

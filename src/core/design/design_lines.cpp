@@ -1,6 +1,7 @@
 #include "core/design/design_lines.h"
 
 #include "core/design/windows1252.h"
+#include "core/errors.h"
 
 namespace voltaro {
 namespace {
@@ -20,7 +21,10 @@ bool DesignLines::take(std::string_view bytes)
                 bytes.remove_prefix(1);
         }
         const auto end = bytes.find_first_of(std::string_view("\r\n\x1a"));
-        raw_[line_].append(bytes.substr(0, end));
+        const std::string_view piece = bytes.substr(0, end);
+        if (raw_[line_].size() + piece.size() > longestDesignLine)
+            throw Error(ErrorKind::Io, longLineMessage(line_ + 1));
+        raw_[line_].append(piece);
         if (end == std::string_view::npos)
             return true;
         const char mark = bytes[end];
@@ -41,6 +45,12 @@ DesignTexts DesignLines::texts() const
     for (std::size_t i = 0; i < raw_.size(); ++i)
         texts[i] = windows1252ToUtf8(raw_[i]);
     return texts;
+}
+
+std::string longLineMessage(std::size_t number)
+{
+    return "Line " + std::to_string(number) + " of the design file is longer than " +
+           std::to_string(longestDesignLine) + " characters";
 }
 
 }  // namespace voltaro

@@ -14,6 +14,10 @@ namespace voltaro {
 inline constexpr std::array<std::string_view, 6> designFields{"Eradius",   "Ewidth", "Ediameter",
                                                               "Edistance", "Eturns", "Evoltage"};
 
+// The most characters a line of a design file may hold: as many as an edit
+// box takes. A longer line is refused, on load and on save alike.
+inline constexpr std::size_t longestDesignLine = 32767;
+
 // The texts of those boxes, in UTF-8, in the order of designFields.
 using DesignTexts = std::array<std::string, designFields.size()>;
 

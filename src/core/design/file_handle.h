@@ -1,8 +1,22 @@
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace voltaro {
+
+// Opens `file` (flags as for open) without waiting for a program at the other
+// end of a named pipe, which would wait for ever when there is none; reads and
+// writes then wait as usual. Returns the descriptor, or -1 with errno set.
+inline int openWithoutWaiting(const std::filesystem::path& file, int flags)
+{
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 // An open file descriptor, closed when the handle goes, so that no failure
 // leaves a design file open.

@@ -46,4 +46,8 @@ Error ioError(int errnum, const std::filesystem::path& file)
     return Error(ErrorKind::Io, messageOf(errnum, file));
 }
 
+Error pipeWithoutWriter() { return Error(ErrorKind::Io, "No program is writing to the pipe"); }
+
+Error pipeWithoutReader() { return Error(ErrorKind::Io, "No program is reading from the pipe"); }
+
 }  // namespace voltaro

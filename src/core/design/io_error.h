@@ -11,4 +11,9 @@ namespace voltaro {
 // open files", "Disk full", or "I/O error N" with the system's number.
 Error ioError(int errnum, const std::filesystem::path& file);
 
+// A named pipe that no program has open at the other end: "No program is
+// writing to the pipe" on load, "No program is reading from the pipe" on save.
+Error pipeWithoutWriter();
+Error pipeWithoutReader();
+
 }  // namespace voltaro

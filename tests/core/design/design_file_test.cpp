@@ -111,18 +111,6 @@ TEST(DesignFile, TextOutsideWindows1252IsRefusedBeforeWriting)
     EXPECT_EQ(namesIn(folder.path()), Names{"design.vdg"});
 }
 
-TEST(DesignFile, SaveRefusesAFileThisUserMayNotWrite)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
-    const TempFolder folder;
-    writeBytes(folder / "design.vdg", "old design");
-    std::filesystem::permissions(folder / "design.vdg", std::filesystem::perms(0444));
-    EXPECT_EQ(ioMessageOf([&] { writeDesign(folder / "design.vdg", defaultDesign); }), "File access denied");
-    EXPECT_EQ(fileBytes(folder / "design.vdg"), "old design");
-    EXPECT_EQ(namesIn(folder.path()), Names{"design.vdg"});
-}
-
 TEST(DesignFile, RefusedLongTextIsCutInTheMessage)
 {
     const TempFolder folder;

@@ -14,7 +14,8 @@ struct ReadCase {
     DesignTexts texts;
 };
 
-const std::string longLine(1 << 20, '7');
+const std::string longestLine(longestDesignLine, '7');
+const std::string megabyte(1 << 20, '7');
 
 const ReadCase readCases[] = {
     {"CrLf", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n", {"6.75", "3", "3.8", "42.5", "4", "100"}},
@@ -31,7 +32,12 @@ const ReadCase readCases[] = {
     {"LastLineWithoutEnd", "1\r\n2\r\n3\r\n4\r\n5\r\n6", {"1", "2", "3", "4", "5", "6"}},
     {"BlanksKept", " 6.75 \r\n\t3\r\n", {" 6.75 ", "\t3", "", "", "", ""}},
     {"Windows1252Bytes", "\xb5\r\n\x80\r\n\x81", {"µ", "€", "\u0081", "", "", ""}},
-    {"VeryLongLine", longLine + "\r\n2", {longLine, "2", "", "", "", ""}},
+    {"LongestLine", longestLine + "\r\n2", {longestLine, "2", "", "", "", ""}},
+    {"LongestLinesFillingTheSix", longestLine + "\r" + longestLine + "\r\n" + longestLine + "\n" + longestLine +
+                                      "\r" + longestLine + "\r" + longestLine,
+     {longestLine, longestLine, longestLine, longestLine, longestLine, longestLine}},
+    {"MegabyteAfterTheSixthLine", "1\r2\r3\r4\r5\r6\r" + megabyte, {"1", "2", "3", "4", "5", "6"}},
+    {"MegabyteAfterByte26", "1\x1a" + megabyte, {"1", "", "", "", "", ""}},
 };
 
 DesignTexts takenWhole(const std::string& bytes)
@@ -71,6 +77,26 @@ TEST(DesignLines, WantsNoMoreBytesAfterTheSixthLineEnd)
     DesignLines lines;
     EXPECT_TRUE(lines.take("1\r2\r3\r4\r5\r6"));
     EXPECT_FALSE(lines.take("\r"));
+}
+
+// A line is refused as soon as it passes the limit, before more of it is kept,
+// whether it arrives whole or byte by byte.
+TEST(DesignLines, RefusesALineAsSoonAsItPassesTheLongest)
+{
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{1000}, longestDesignLine}) {
+        DesignLines lines;
+        EXPECT_TRUE(lines.take("1\r\n2\r\n"));
+        std::size_t taken = 0;
+        try {
+            for (; taken <= longestDesignLine; taken += piece)
+                lines.take(std::string(piece, '7'));
+            ADD_FAILURE() << "a line of " << taken << " characters taken";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Io);
+            EXPECT_EQ(error.message(), "Line 3 of the design file is longer than 32767 characters");
+            EXPECT_LE(taken, longestDesignLine) << "in pieces of " << piece;
+        }
+    }
 }
 
 TEST(DesignLines, WantsNoMoreBytesAfterByte26)

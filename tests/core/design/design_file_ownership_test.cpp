@@ -1,0 +1,120 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/design/design_file.h"
+#include "support/child_process.h"
+#include "support/design_samples.h"
+#include "support/temp_folder.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::defaultDesign;
+using testing_support::defaultDesignBytes;
+using testing_support::fileBytes;
+using testing_support::ioMessageOf;
+using testing_support::namesIn;
+using testing_support::TempFolder;
+using testing_support::Unprivileged;
+using testing_support::unprivilegedUser;
+using testing_support::writeBytes;
+using Names = std::vector<std::string>;
+
+// A design in a folder, both set up by this process (root in CI), then saved
+// by an unprivileged user: "nobody" when this process is root, else this user.
+struct OwnershipCase {
+    const char* name;
+    bool fileOfTheUser;  // else root's: needs root to set up
+    mode_t fileMode;
+    mode_t folderMode;  // the folder is the user's
+    const char* message;
+};
+
+class SaveAsUnprivilegedUser : public testing::TestWithParam<OwnershipCase> {
+protected:
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(folder(), std::filesystem::perms(0755), ignored);  // for its removal
+    }
+
+    std::filesystem::path folder() const { return top_ / "designs"; }
+
+    TempFolder top_;
+};
+
+TEST_P(SaveAsUnprivilegedUser, KeepsTheFileAndItsOwnerOrReplacesBoth)
+{
+    const OwnershipCase& c = GetParam();
+    if (!c.fileOfTheUser && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const Unprivileged user = unprivilegedUser();
+    const std::filesystem::path file = folder() / "design.vdg";
+    ASSERT_EQ(::chmod(top_.path().c_str(), 0755), 0);
+    std::filesystem::create_directory(folder());
+    writeBytes(file, "old design");
+    ASSERT_EQ(::chown(folder().c_str(), user.uid, user.gid), 0);
+    const uid_t owner = c.fileOfTheUser ? user.uid : ::geteuid();
+    ASSERT_EQ(::chown(file.c_str(), owner, c.fileOfTheUser ? user.gid : ::getegid()), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+    ASSERT_EQ(::chmod(folder().c_str(), c.folderMode), 0);
+
+    const std::string message = testing_support::inChild(testing_support::asUnprivilegedUser, [&] {
+        return ioMessageOf([&] { writeDesign(file, defaultDesign); });
+    });
+
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(fileBytes(file), message == "no error" ? defaultDesignBytes : "old design");
+    EXPECT_EQ(namesIn(folder()), Names{"design.vdg"});
+    struct stat saved {};
+    ASSERT_EQ(::stat(file.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, owner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveAsUnprivilegedUser,
+    testing::Values(OwnershipCase{"OwnFile", true, 0644, 0755, "no error"},
+                    OwnershipCase{"ReadOnlyFile", true, 0444, 0755, "File access denied"},
+                    // The new file is made beside the old one, which a folder
+                    // the user may not write does not allow.
+                    OwnershipCase{"WritableFileInReadOnlyFolder", true, 0644, 0555, "File access denied"},
+                    // The new file would be the user's, no longer root's.
+                    OwnershipCase{"AnotherUsersFileAnyoneMayWrite", false, 0666, 0755, "File access denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFileOwnership, RootKeepsTheOwnerOfAnotherUsersFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save another user's file";
+    const Unprivileged user = unprivilegedUser();
+    const TempFolder folder;
+    writeBytes(folder / "design.vdg", "old design");
+    ASSERT_EQ(::chown((folder / "design.vdg").c_str(), user.uid, user.gid), 0);
+    writeDesign(folder / "design.vdg", defaultDesign);
+    struct stat saved {};
+    ASSERT_EQ(::stat((folder / "design.vdg").c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, user.uid);
+    EXPECT_EQ(saved.st_gid, user.gid);
+}
+
+// A save replaces the name it is given with a new file: another hard link to
+// the old file keeps the old contents.
+TEST(DesignFileOwnership, AHardLinkKeepsTheOldContents)
+{
+    const TempFolder folder;
+    writeBytes(folder / "design.vdg", "old design");
+    std::filesystem::create_hard_link(folder / "design.vdg", folder / "copy.vdg");
+    writeDesign(folder / "design.vdg", defaultDesign);
+    EXPECT_EQ(fileBytes(folder / "design.vdg"), defaultDesignBytes);
+    EXPECT_EQ(fileBytes(folder / "copy.vdg"), "old design");
+    EXPECT_EQ(std::filesystem::hard_link_count(folder / "copy.vdg"), 1u);
+}
+
+}  // namespace
+}  // namespace voltaro
