@@ -17,8 +17,8 @@ void RowRecorder::clear()
     row_.inputs.assign(calc.fields.size() + calc.choices.size(), std::nullopt);
     row_.quantities.assign(calc.quantities.size(), std::nullopt);
     row_.cases.assign(calc.cases.size(), {});
-    row_.lines.clear();
     row_.fault.clear();
+    linesUsed_ = 0;
     nextQuantity_ = 0;
 }
 
@@ -30,20 +30,33 @@ const CalculationRow& RowRecorder::run(const Inputs& in)
     } catch (const Error& error) {
         row_.fault = error.message();
     }
+    row_.lines.resize(linesUsed_);
     return row_;
 }
 
 const CalculationRow& RowRecorder::failed(std::string message)
 {
     clear();
+    row_.lines.clear();
     row_.fault = std::move(message);
     return row_;
 }
 
 void RowRecorder::AddLine(std::string_view text)
 {
-    for (std::string& line : splitLines(text))
-        row_.lines.push_back(std::move(line));
+    // The strings of the last row are written over, so that a row of as many
+    // lines as the one before costs no allocation.
+    for (;;) {
+        const auto end = text.find("\r\n");
+        if (linesUsed_ < row_.lines.size())
+            row_.lines[linesUsed_].assign(text.substr(0, end));
+        else
+            row_.lines.emplace_back(text.substr(0, end));
+        ++linesUsed_;
+        if (end == std::string_view::npos)
+            return;
+        text.remove_prefix(end + 2);
+    }
 }
 
 void RowRecorder::AddInput(std::string_view name, double value)

@@ -45,6 +45,7 @@ private:
     void AddCase(const CaseInfo& kind, std::string_view value) override;
 
     CalculationRow row_;
+    std::size_t linesUsed_ = 0;
     std::size_t nextQuantity_ = 0;  // quantities come in their list's order
 };
 

@@ -86,6 +86,9 @@ std::optional<__int128> onExponent(Decimal d, int exponent)
 
 std::string digitsOf(__int128 magnitude)
 {
+    // Most values fit 64 bits, whose division is many times faster.
+    if (magnitude <= std::numeric_limits<std::uint64_t>::max())
+        return std::to_string(static_cast<std::uint64_t>(magnitude));
     std::string digits;
     do {
         digits += static_cast<char>('0' + static_cast<int>(magnitude % 10));
