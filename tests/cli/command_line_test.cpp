@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/calculator.h"
+#include "core/number/fixed_text.h"
 #include "support/temp_folder.h"
+#include "support/worked_examples.h"
 
 namespace voltaro {
 namespace {
@@ -17,11 +22,12 @@ struct Result {
     std::string err;
 };
 
-Result calc(std::vector<std::string_view> args)
+Result calc(std::vector<std::string_view> args, const std::string& standardInput = {})
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCommandLine(args, out, err);
+    std::istringstream in(standardInput);
+    const int status = runCommandLine(args, out, err, in);
     return {status, out.str(), err.str()};
 }
 
@@ -30,20 +36,10 @@ TEST(CommandLine, PrintsTheLinesOfTheWorkedExample)
     const Result r = calc({"vdg"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "\n"
-              "Van de Graaff generator calculations\n"
-              "Maximum voltage: 202.5 kV\n"
-              "Terminal voltage: 202.5 kV\n"
-              "Belt length:  96.9 cm\n"
-              "Charging current:   3.09 µA\n"
-              "Terminal capacitance:   7.51 pF\n"
-              "Stored energy: 0.1539 J\n"
-              "Terminal charge: 1.5201 µC\n"
-              "Electrical power: 0.6254 W\n"
-              "Pulley rotation speed 1948.82 rpm\n"
-              "Charging time   0.49 s\n"
-              "Maximum load  65566.9 MOhms\n");
+    std::string expected;
+    for (const std::string& line : testing_support::vanDeGraaffWorkedExample)
+        expected += line + "\n";
+    EXPECT_EQ(r.out, expected);
 }
 
 TEST(CommandLine, FieldsAndChoicesByName)
@@ -82,7 +78,15 @@ TEST(CommandLine, UsageErrors)
              {"vdg", "--load"},
              {"vdg", "--load", "a.vdg", "Eradius=1"},
              {"vdg", "Evoltage=1", "--load", "a.vdg"},
-             {"vdg", "--load", "a.vdg", "--save", "b.vdg"}}) {
+             {"vdg", "--load", "a.vdg", "--save", "b.vdg"},
+             {"vdg", "--load", "a.vdg", "Eradius=1:2:1"},
+             {"vdg", "--save", "a.vdg", "Eradius=1:2:1"},
+             {"vdg", "--save", "a.vdg", "--format", "csv"},
+             {"vdg", "--format"},
+             {"vdg", "--format", "xml"},
+             {"vdg", "--nosuch"},
+             {"gap", "Edit2=@"},
+             {"gap", "Edit2=@-", "Edit1=@-"}}) {
         const Result r = calc(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
@@ -102,6 +106,138 @@ TEST(CommandLine, HelpListsCalculatorsAndFields)
     EXPECT_NE(vdg.out.find("RGvoltage   Terminal voltage: 0 = maximum, 1 = as given (default 0)"), std::string::npos);
     EXPECT_NE(vdg.out.find("voltaro-calc vdg --load FILE [RGvoltage=N]\n"), std::string::npos);
     EXPECT_NE(vdg.out.find("voltaro-calc vdg --save FILE [NAME=TEXT]...\n"), std::string::npos);
+    EXPECT_NE(vdg.out.find("\n  terminal_capacitance        pF\n"), std::string::npos);
+}
+
+TEST(CommandLine, HelpListsEveryQuantityWithItsUnitAndEveryCase)
+{
+    for (const Calculator* c : calculators()) {
+        const std::string out = calc({c->name, "--help"}).out;
+        for (const QuantityInfo& q : c->quantities) {
+            const std::string unit = q.unit.empty() ? "(no unit)" : std::string(q.unit);
+            EXPECT_NE(out.find("  " + std::string(q.name) + " "), std::string::npos) << q.name;
+            EXPECT_NE(out.find(" " + unit + "\n", out.find("  " + std::string(q.name) + " ")), std::string::npos)
+                << q.name;
+        }
+        for (const CaseInfo& kind : c->cases)
+            EXPECT_NE(out.find("  " + std::string(kind.name) + " "), std::string::npos) << kind.name;
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> cellsOf(const std::string& record)
+{
+    std::vector<std::string> cells;
+    std::istringstream in(record);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    if (!record.empty() && record.back() == ',')
+        cells.emplace_back();
+    return cells;
+}
+
+TEST(CommandLine, CsvSweepOfTheGapMatchesTheLogLines)
+{
+    const Result r = calc({"gap", "Edit2=0.5:20:0.5", "--format", "csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 41u);
+    const auto header = cellsOf(records[0]);
+    const auto column = std::find(header.begin(), header.end(), "spark_voltage [V]") - header.begin();
+    ASSERT_LT(static_cast<std::size_t>(column), header.size());
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const auto cells = cellsOf(records[i]);
+        const std::string separation = cells[1];
+        const std::string line = linesOf(calc({"gap", "Edit2=" + separation}).out).at(1);
+        const std::string voltage = FixedText(std::strtod(cells[column].c_str(), nullptr), 5, 1);
+        EXPECT_NE(line.find("d: " + separation + " cm, Spark voltage: " + voltage + " V"), std::string::npos) << line;
+    }
+    EXPECT_EQ(cellsOf(records.back())[1], "20");
+}
+
+TEST(CommandLine, JsonOfTheLeydenJarHasTheSectorsOfBothPlates)
+{
+    const Result r = calc({"leyden", "--format", "json"});
+    EXPECT_EQ(r.status, 0);
+    const auto object = nlohmann::json::parse(r.out);
+    for (const std::string plate : {"external", "internal"}) {
+        EXPECT_EQ(object["cases"][plate + "_plate_shape"], "annular_sector");
+        for (const std::string q : {"_outer_radius", "_inner_radius", "_angle"})
+            EXPECT_TRUE(object["quantities"][plate + q]["value"].is_number()) << plate + q;
+    }
+    EXPECT_NEAR(object["quantities"]["external_outer_radius"]["value"].get<double>(), 68.55, 0.005);
+    EXPECT_EQ(object["quantities"]["internal_angle"]["unit"], "degrees");
+    EXPECT_EQ(object["lines"].size(), 21u);
+    EXPECT_TRUE(object["fault"].is_null());
+}
+
+TEST(CommandLine, AFaultingRowIsWrittenAndTheSweepGoesOn)
+{
+    const Result csv = calc({"gap", "Edit1=1:-1:-1", "--format=csv"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.err, "Floating point division by zero.\n");
+    const auto records = linesOf(csv.out);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2], "0,10,30000,0,,,two_balls,Floating point division by zero");
+    EXPECT_EQ(cellsOf(records[3])[0], "-1");
+
+    const Result json = calc({"gap", "Edit1=1:-1:-1", "--format", "json"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(linesOf(json.out)[1])["fault"], "Floating point division by zero");
+
+    const Result lines = calc({"gap", "Edit1=1:-1:-1"});
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(linesOf(lines.out).size(), 4u) << "two calculations of two lines each";
+}
+
+TEST(CommandLine, SweepsFromStandardInputAndFromAFile)
+{
+    const Result r = calc({"disks", "EA=@-", "--format", "csv"}, "20\r\n80\n6,75\n");
+    EXPECT_EQ(r.status, 1);
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[1], "100,20,10,side_by_side,");
+    EXPECT_EQ(records[3], ",,,,\"'6,75' is not a valid number\"");
+
+    testing_support::TempFolder folder;
+    const std::string file = (folder / "sizes.txt").string();
+    testing_support::writeBytes(file, "20\r\n80\n6,75");
+    const Result fromFile = calc({"disks", "EA=@" + file, "--format", "csv"});
+    EXPECT_EQ(fromFile.out, r.out);
+    EXPECT_EQ(calc({"disks", "EA=@" + file + ".missing"}).status, 2);
+}
+
+TEST(CommandLine, TwoSweepsGiveEveryCombination)
+{
+    const Result r = calc({"gap", "RadioGroup1=0:1:1", "Edit2=1:3:1", "--format", "csv"});
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 7u);
+    std::vector<std::string> pairs;
+    for (std::size_t i = 1; i < records.size(); ++i)
+        pairs.push_back(cellsOf(records[i])[3] + "/" + cellsOf(records[i])[1]);
+    EXPECT_EQ(pairs, (std::vector<std::string>{"0/1", "0/2", "0/3", "1/1", "1/2", "1/3"}));
+}
+
+TEST(CommandLine, SweepUsageErrorsNameTheArgument)
+{
+    for (const std::string arg : {"Edit2=1:2:0", "Edit2=1:2:-1", "Edit2=a:2:1", "Edit2=1:b:1", "Edit2=1:2:c"}) {
+        const Result r = calc({"gap", arg});
+        EXPECT_EQ(r.status, 2) << arg;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("'" + arg + "'"), std::string::npos) << r.err;
+    }
+    const Result tooMany = calc({"gap", "Edit1=1:10000:1", "Edit2=1:1001:1"});
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_NE(tooMany.err.find("at most 10,000,000 rows"), std::string::npos);
 }
 
 class CommandLineDesignTest : public testing::Test {
@@ -145,6 +281,16 @@ TEST_F(CommandLineDesignTest, LoadOfAOneLineFileStopsAtStepNine)
               "Stored energy: 0.5005 J\n"
               "Terminal charge: 3.3364 µC\n"
               "Electrical power: 0.0000 W\n");
+}
+
+TEST_F(CommandLineDesignTest, LoadFailureIsTheRowsFault)
+{
+    const Result r = calc({"vdg", "--load", design(), "--format", "csv", "RGvoltage=0:1:1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "File not found.\n");
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], std::string(7 + 11, ',') + "File not found") << "seven inputs, eleven quantities";
 }
 
 TEST_F(CommandLineDesignTest, LoadFailuresShowTheMessageBoxText)

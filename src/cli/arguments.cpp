@@ -1,0 +1,138 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "cli/row_writer.h"
+#include "cli/text_list.h"
+
+namespace voltaro {
+namespace {
+
+class Parser {
+public:
+    Parser(const Calculator& calc, std::istream& standardInput)
+        : calc_(calc), standardInput_(standardInput)
+    {
+        request_.texts = calc.defaults();
+    }
+
+    Request parse(std::span<const std::string_view> args)
+    {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string_view arg = args[i];
+            if (arg == "--help" || arg == "-h") {
+                request_.help = true;
+                return std::move(request_);
+            }
+            if (arg == "--format" || arg == "--load" || arg == "--save") {
+                if (i + 1 == args.size())
+                    throw UsageError(std::string(arg) + " needs " + (arg == "--format" ? "a FORMAT" : "a FILE"));
+                option(arg, args[++i]);
+            } else if (arg.starts_with("--format=")) {
+                option("--format", arg.substr(arg.find('=') + 1));
+            } else if (arg.starts_with("--")) {
+                throw UsageError("unknown option '" + std::string(arg) + "'");
+            } else {
+                assign(arg);
+            }
+        }
+        check();
+        return std::move(request_);
+    }
+
+private:
+    void option(std::string_view name, std::string_view value)
+    {
+        if (name == "--format") {
+            const auto formats = outputFormats();
+            const auto known = std::find(formats.begin(), formats.end(), value);
+            if (known == formats.end()) {
+                std::string names;
+                for (const std::string_view format : formats)
+                    names += (names.empty() ? "" : ", ") + std::string(format);
+                throw UsageError("unknown format '" + std::string(value) + "': give one of " + names);
+            }
+            request_.format = *known;
+            return;
+        }
+        if (!calc_.hasDesignFile)
+            throw UsageError("calculator '" + std::string(calc_.name) + "' has no design file");
+        if (request_.design != Request::Design::none)
+            throw UsageError("give one --load or --save");
+        request_.design = name == "--load" ? Request::Design::load : Request::Design::save;
+        request_.designFile = std::string(value);
+    }
+
+    // NAME=TEXT, NAME=FROM:TO:STEP or NAME=@FILE.
+    void assign(std::string_view arg)
+    {
+        const auto eq = arg.find('=');
+        if (eq == std::string_view::npos)
+            throw UsageError("expected NAME=TEXT, got '" + std::string(arg) + "'");
+        const std::string_view name = arg.substr(0, eq);
+        const std::string_view text = arg.substr(eq + 1);
+        const ChoiceInfo* group = calc_.choice(name);
+        if (!calc_.field(name) && !group)
+            throw UsageError("calculator '" + std::string(calc_.name) + "' has no field '" + std::string(name) + "'");
+        fieldGiven_ = fieldGiven_ || !group;
+
+        if (text.starts_with('@')) {
+            request_.swept.push_back({std::string(name), std::string(arg), textList(arg, text.substr(1))});
+            return;
+        }
+        if (text.find(':') != std::string_view::npos) {
+            request_.swept.push_back({std::string(name), std::string(arg), DecimalRange(text, arg)});
+            return;
+        }
+        if (!group) {
+            request_.texts.setText(name, std::string(text));
+            return;
+        }
+        for (std::size_t i = 0; i < group->items.size(); ++i)
+            if (text == std::to_string(i)) {
+                request_.texts.setChoice(name, static_cast<int>(i));
+                return;
+            }
+        throw UsageError(std::string(name) + " takes an item index from 0 to " + std::to_string(group->items.size() - 1));
+    }
+
+    std::vector<std::string> textList(std::string_view arg, std::string_view file)
+    {
+        if (file == "-") {
+            if (standardInputRead_)
+                throw UsageError("'" + std::string(arg) + "': standard input is already read by another field");
+            standardInputRead_ = true;
+            return readTextList(standardInput_);
+        }
+        std::ifstream in{std::filesystem::path(file)};
+        if (file.empty() || !in)
+            throw UsageError("'" + std::string(arg) + "': cannot read the file '" + std::string(file) + "'");
+        return readTextList(in);
+    }
+
+    void check() const
+    {
+        if (request_.design == Request::Design::load && fieldGiven_)
+            throw UsageError("--load takes the edit boxes from FILE; only a radio group may be given besides");
+        if (request_.design == Request::Design::save && !request_.swept.empty())
+            throw UsageError("--save writes one design: give each edit box one text");
+        if (request_.design == Request::Design::save && request_.format != outputFormats().front())
+            throw UsageError("--save prints where it saved, in no other format");
+    }
+
+    const Calculator& calc_;
+    std::istream& standardInput_;
+    Request request_;
+    bool fieldGiven_ = false;
+    bool standardInputRead_ = false;
+};
+
+}  // namespace
+
+Request parseArguments(const Calculator& calc, std::span<const std::string_view> args, std::istream& standardInput)
+{
+    return Parser(calc, standardInput).parse(args);
+}
+
+}  // namespace voltaro

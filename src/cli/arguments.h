@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/sweep/sweep.h"
+
+namespace voltaro {
+
+// Arguments that ask for nothing voltaro-calc does; the message says which.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// What the arguments after a calculator's name ask for.
+struct Request {
+    enum class Design { none, load, save };
+
+    Inputs texts;                     // the default texts, changed by NAME=TEXT
+    std::vector<SweptField> swept;    // NAME=FROM:TO:STEP and NAME=@FILE, in order
+    std::string_view format = "lines";
+    Design design = Design::none;
+    std::filesystem::path designFile;
+    bool help = false;
+};
+
+// Reads the arguments after the calculator's name; NAME=@- reads its texts
+// from `standardInput`. Throws UsageError.
+Request parseArguments(const Calculator& calc, std::span<const std::string_view> args, std::istream& standardInput);
+
+}  // namespace voltaro

@@ -1,0 +1,83 @@
+#include "cli/csv_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace voltaro {
+namespace {
+
+void appendField(std::string& to, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        to += text;
+        return;
+    }
+    to += '"';
+    for (const char c : text) {
+        if (c == '"')
+            to += '"';
+        to += c;
+    }
+    to += '"';
+}
+
+}  // namespace
+
+void appendShortest(std::string& to, long double value)
+{
+    std::array<char, 64> text;
+    const double rounded = static_cast<double>(value);
+    const auto end = std::isfinite(rounded) ? std::to_chars(text.data(), text.data() + text.size(), rounded).ptr
+                                            : std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    to.append(text.data(), end);
+}
+
+void CsvWriter::begin(const Calculator& calculator)
+{
+    record_.clear();
+    for (const FieldInfo& field : calculator.fields) {
+        appendField(record_, field.name);
+        record_ += ',';
+    }
+    for (const ChoiceInfo& choice : calculator.choices) {
+        appendField(record_, choice.name);
+        record_ += ',';
+    }
+    for (const QuantityInfo& quantity : calculator.quantities) {
+        appendField(record_, quantity.unit.empty() ? std::string(quantity.name)
+                                                   : std::string(quantity.name) + " [" + std::string(quantity.unit) + "]");
+        record_ += ',';
+    }
+    for (const CaseInfo& kind : calculator.cases) {
+        appendField(record_, kind.name);
+        record_ += ',';
+    }
+    record_ += "fault\n";
+    out_ << record_;
+}
+
+void CsvWriter::write(const CalculationRow& row)
+{
+    record_.clear();
+    for (const std::optional<double>& input : row.inputs) {
+        if (input)
+            appendShortest(record_, *input);
+        record_ += ',';
+    }
+    for (const std::optional<long double>& quantity : row.quantities) {
+        if (quantity)
+            appendShortest(record_, *quantity);
+        record_ += ',';
+    }
+    for (const std::string_view taken : row.cases) {
+        record_ += taken;
+        record_ += ',';
+    }
+    appendField(record_, row.fault);
+    record_ += '\n';
+    out_ << record_;
+}
+
+}  // namespace voltaro

@@ -1,0 +1,92 @@
+#include "cli/help.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "cli/row_writer.h"
+#include "core/sweep/sweep.h"
+
+namespace voltaro {
+namespace {
+
+// `text` and blanks up to `width` characters, for the columns of --help.
+std::string padded(std::string_view text, std::size_t width)
+{
+    std::string column(text);
+    column.resize(std::max(width, text.size() + 1), ' ');
+    return column;
+}
+
+std::string formatChoice()
+{
+    std::string names;
+    for (const std::string_view format : outputFormats())
+        names += (names.empty() ? "" : "|") + std::string(format);
+    return "[--format " + names + "]";
+}
+
+}  // namespace
+
+void listCalculators(std::ostream& out)
+{
+    out << "usage: voltaro-calc CALC " << formatChoice() << " [NAME=TEXT]...\n"
+           "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
+           "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
+           "       voltaro-calc CALC --help\n"
+           "       voltaro-calc --help | -h | --version\n\n"
+           "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
+           "or one radio group to its item index. Prints the lines the calculator appends.\n"
+           "NAME=FROM:TO:STEP or NAME=@FILE (@- for standard input, one text a line) sweeps a field:\n"
+           "one calculation for each value, every combination of several; --format csv or json\n"
+           "writes the numbers of each calculation, one row or object each.\n"
+           "--load and --save read and write a Van de Graaff design file as File > Load and\n"
+           "File > Save do; see 'voltaro-calc vdg --help'.\n\n"
+           "calculators:\n";
+    for (const Calculator* calc : calculators())
+        out << "  " << padded(calc->name, 14) << calc->summary << '\n';
+}
+
+void listFields(const Calculator& calc, std::ostream& out)
+{
+    out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n";
+    if (calc.hasDesignFile) {
+        out << "       voltaro-calc " << calc.name << " --load FILE";
+        for (const ChoiceInfo& c : calc.choices)
+            out << " [" << c.name << "=N]";
+        out << "\n       voltaro-calc " << calc.name << " --save FILE [NAME=TEXT]...\n\n"
+            << "  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
+            << "  --save FILE  writes the six edit boxes to a design file and prints where, instead of\n"
+            << "               calculating\n";
+    }
+    out << "\n" << calc.summary << "\n\nedit boxes:\n";
+    for (const FieldInfo& f : calc.fields)
+        out << "  " << padded(f.name, 12) << f.label << " (default \"" << f.defaultText << "\")\n";
+    if (!calc.choices.empty()) {
+        out << "\nradio groups (item index):\n";
+        for (const ChoiceInfo& c : calc.choices) {
+            out << "  " << padded(c.name, 12) << c.caption << ":";
+            for (std::size_t i = 0; i < c.items.size(); ++i)
+                out << ' ' << i << " = " << c.items[i] << (i + 1 < c.items.size() ? "," : "");
+            out << " (default " << c.defaultIndex << ")\n";
+        }
+    }
+    out << "\nNAME=FROM:TO:STEP takes FROM, FROM+STEP, ... up to TO; NAME=@FILE one text per line of FILE\n"
+           "(@-: standard input). Several give every combination, the first named varying slowest;\n"
+           "at most " << mostSweepRows << " calculations.\n";
+
+    out << "\nquantities (csv and json, in the order calculated):\n";
+    for (const QuantityInfo& q : calc.quantities)
+        out << "  " << padded(q.name, 28) << (q.unit.empty() ? "(no unit)" : q.unit) << '\n';
+    if (calc.cases.empty())
+        return;
+    out << "\ncases:\n";
+    for (const CaseInfo& kind : calc.cases) {
+        out << "  " << padded(kind.name, 28);
+        for (std::size_t i = 0; i < kind.values.size(); ++i)
+            out << (i ? ", " : "") << kind.values[i];
+        out << '\n';
+    }
+}
+
+}  // namespace voltaro

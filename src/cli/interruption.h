@@ -1,0 +1,10 @@
+#pragma once
+
+namespace voltaro {
+
+// From now on Ctrl-C (SIGINT) only asks the running sweep to stop after the row
+// it is writing, so that the rows written stay whole.
+void stopOnInterrupt();
+bool interrupted();
+
+}  // namespace voltaro

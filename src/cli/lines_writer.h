@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "cli/row_writer.h"
+
+namespace voltaro {
+
+// The lines each calculation appends to the log, one per line, as the log shows them.
+class LinesWriter : public RowWriter {
+public:
+    explicit LinesWriter(std::ostream& out) : out_(out) {}
+    void write(const CalculationRow& row) override;
+
+private:
+    std::ostream& out_;
+};
+
+}  // namespace voltaro

@@ -1,0 +1,27 @@
+#include <array>
+
+#include "cli/csv_writer.h"
+#include "cli/json_lines_writer.h"
+#include "cli/lines_writer.h"
+#include "cli/row_writer.h"
+
+namespace voltaro {
+
+std::span<const std::string_view> outputFormats()
+{
+    static constexpr std::array<std::string_view, 3> names{"lines", "csv", "json"};
+    return names;
+}
+
+std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out)
+{
+    if (format == "lines")
+        return std::make_unique<LinesWriter>(out);
+    if (format == "csv")
+        return std::make_unique<CsvWriter>(out);
+    if (format == "json")
+        return std::make_unique<JsonLinesWriter>(out);
+    return nullptr;
+}
+
+}  // namespace voltaro

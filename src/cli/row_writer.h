@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "core/calculator.h"
+#include "core/sweep/calculation_row.h"
+
+namespace voltaro {
+
+// Writes calculations one after another in one output format.
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+    // Before the first row, such as a header.
+    virtual void begin(const Calculator& /*calculator*/) {}
+    virtual void write(const CalculationRow& row) = 0;
+};
+
+// The formats --format takes, the first being the default.
+std::span<const std::string_view> outputFormats();
+// A writer of `format` (one of outputFormats()) to `out`; nullptr for any other name.
+std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out);
+
+}  // namespace voltaro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/line_sink.h"
+
+namespace voltaro {
+
+// Everything one calculation reported, by position in its calculator's lists:
+// what a table, a file or a plot needs without reading lines back.
+struct CalculationRow {
+    const Calculator* calculator = nullptr;
+    // By position in `fields`, then in `choices`; empty where not read.
+    std::vector<std::optional<double>> inputs;
+    // By position in `quantities`; empty where not reached.
+    std::vector<std::optional<long double>> quantities;
+    // By position in `cases`; empty where not reached.
+    std::vector<std::string_view> cases;
+    std::vector<std::string> lines;
+    // The message of the error that stopped it; empty when it ran to its end.
+    std::string fault;
+
+    bool faulted() const { return !fault.empty(); }
+};
+
+// Runs calculations of one calculator, each into a row that it reuses.
+class RowRecorder : private LineSink {
+public:
+    explicit RowRecorder(const Calculator& calculator);
+
+    // Runs the calculator on `in`; a fault or refused text ends up in the row.
+    const CalculationRow& run(const Inputs& in);
+    // A row that stopped before calculating, for a design file error.
+    const CalculationRow& failed(std::string message);
+
+private:
+    void clear();
+    void AddLine(std::string_view text) override;
+    void AddInput(std::string_view name, double value) override;
+    void AddQuantity(const QuantityInfo& quantity, long double value) override;
+    void AddCase(const CaseInfo& kind, std::string_view value) override;
+
+    CalculationRow row_;
+    std::size_t linesUsed_ = 0;
+    std::size_t nextQuantity_ = 0;  // quantities come in their list's order
+};
+
+}  // namespace voltaro

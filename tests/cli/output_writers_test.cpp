@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv_writer.h"
+#include "cli/json_lines_writer.h"
+#include "cli/lines_writer.h"
+#include "core/calculator.h"
+#include "core/sweep/sweep.h"
+
+namespace voltaro {
+namespace {
+
+using Record = std::vector<std::string>;
+
+// An RFC 4180 reader: quoted fields with doubled quotes, records ending in LF.
+std::vector<Record> readCsv(const std::string& text)
+{
+    std::vector<Record> records;
+    Record record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',' || c == '\n') {
+            record.push_back(std::move(field));
+            field.clear();
+            if (c == '\n') {
+                records.push_back(std::move(record));
+                record.clear();
+            }
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.empty() && record.empty()) << "the last record ends in LF";
+    return records;
+}
+
+// Every calculator with its defaults, then with a refused text in its last box.
+std::vector<CalculationRow> sampleRows(const Calculator& calc)
+{
+    std::vector<CalculationRow> rows;
+    const std::string last(calc.fields.back().name);
+    Sweep(calc, calc.defaults(), {{last, last + "=@", std::vector<std::string>{std::string(calc.fields.back().defaultText), "1,5"}}})
+        .run([&](const CalculationRow& row) {
+            rows.push_back(row);
+            return true;
+        });
+    return rows;
+}
+
+class OutputWriters : public testing::TestWithParam<const Calculator*> {};
+
+TEST_P(OutputWriters, CsvReadsBackToTheSameDoubles)
+{
+    const Calculator& calc = *GetParam();
+    const auto rows = sampleRows(calc);
+    std::ostringstream out;
+    CsvWriter writer(out);
+    writer.begin(calc);
+    for (const CalculationRow& row : rows)
+        writer.write(row);
+
+    const auto records = readCsv(out.str());
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    const Record& header = records[0];
+    const std::size_t inputs = calc.fields.size() + calc.choices.size();
+    ASSERT_EQ(header.size(), inputs + calc.quantities.size() + calc.cases.size() + 1);
+    EXPECT_EQ(header[0], calc.fields[0].name);
+    EXPECT_EQ(header.back(), "fault");
+    for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
+        const std::string unit(calc.quantities[q].unit);
+        EXPECT_EQ(header[inputs + q], std::string(calc.quantities[q].name) + (unit.empty() ? "" : " [" + unit + "]"));
+    }
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Record& record = records[r + 1];
+        ASSERT_EQ(record.size(), header.size());
+        for (std::size_t i = 0; i < inputs; ++i) {
+            if (rows[r].inputs[i]) {
+                EXPECT_EQ(std::strtod(record[i].c_str(), nullptr), *rows[r].inputs[i]) << header[i];
+            } else {
+                EXPECT_EQ(record[i], "");
+            }
+        }
+        for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
+            const std::string& cell = record[inputs + q];
+            if (rows[r].quantities[q]) {
+                EXPECT_EQ(std::strtod(cell.c_str(), nullptr), static_cast<double>(*rows[r].quantities[q])) << cell;
+            } else {
+                EXPECT_EQ(cell, "");
+            }
+        }
+        EXPECT_EQ(record.back(), rows[r].fault);
+    }
+    EXPECT_EQ(records.back().back(), "'1,5' is not a valid number");
+}
+
+TEST_P(OutputWriters, JsonParsesBackToTheRow)
+{
+    const Calculator& calc = *GetParam();
+    const auto rows = sampleRows(calc);
+    std::ostringstream out;
+    JsonLinesWriter writer(out);
+    for (const CalculationRow& row : rows)
+        writer.write(row);
+
+    std::istringstream lines(out.str());
+    std::size_t r = 0;
+    for (std::string line; std::getline(lines, line); ++r) {
+        ASSERT_LT(r, rows.size());
+        const auto object = nlohmann::json::parse(line);
+        const CalculationRow& row = rows[r];
+        EXPECT_EQ(object["calculator"], calc.name);
+        EXPECT_EQ(object["lines"].get<std::vector<std::string>>(), row.lines);
+        for (std::size_t i = 0; i < calc.fields.size(); ++i) {
+            const std::string name(calc.fields[i].name);
+            EXPECT_EQ(object["inputs"].contains(name), row.inputs[i].has_value()) << name;
+            if (row.inputs[i]) {
+                EXPECT_EQ(object["inputs"][name].get<double>(), *row.inputs[i]);
+            }
+        }
+        for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
+            const std::string name(calc.quantities[q].name);
+            EXPECT_EQ(object["quantities"].contains(name), row.quantities[q].has_value()) << name;
+            if (row.quantities[q]) {
+                EXPECT_EQ(object["quantities"][name]["value"].get<double>(), static_cast<double>(*row.quantities[q]));
+                EXPECT_EQ(object["quantities"][name]["unit"], calc.quantities[q].unit);
+            }
+        }
+        if (row.faulted()) {
+            EXPECT_EQ(object["fault"], row.fault);
+        } else {
+            EXPECT_TRUE(object["fault"].is_null());
+        }
+    }
+    EXPECT_EQ(r, rows.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, OutputWriters, testing::ValuesIn(calculators().begin(), calculators().end()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+TEST(OutputWriters, ShortestNumberText)
+{
+    std::string text;
+    appendShortest(text, 0.1L);
+    EXPECT_EQ(text, "0.1");
+    text.clear();
+    appendShortest(text, 1e400L);
+    EXPECT_EQ(std::strtold(text.c_str(), nullptr), 1e400L) << "beyond the double range the value itself";
+}
+
+TEST(OutputWriters, JsonReplacesBytesThatAreNotUtf8)
+{
+    CalculationRow row;
+    const Calculator& gap = *findCalculator("gap");
+    row.calculator = &gap;
+    row.inputs.assign(4, std::nullopt);
+    row.quantities.assign(gap.quantities.size(), std::nullopt);
+    row.cases.assign(gap.cases.size(), {});
+    row.fault = "'\xff' is not a valid number";
+    std::ostringstream out;
+    JsonLinesWriter(out).write(row);
+    EXPECT_EQ(nlohmann::json::parse(out.str())["fault"], "'\xef\xbf\xbd' is not a valid number");
+}
+
+TEST(OutputWriters, LinesAreTheLogsLines)
+{
+    CalculationRow row;
+    row.lines = {"", "a", "b"};
+    std::ostringstream out;
+    LinesWriter(out).write(row);
+    EXPECT_EQ(out.str(), "\na\nb\n");
+}
+
+}  // namespace
+}  // namespace voltaro
