@@ -40,9 +40,11 @@ int Inputs::choice(std::string_view group) const
     return it->second;
 }
 
-Stored Inputs::number(std::string_view field) const
+namespace {
+
+// The value of `typed`, the text of box `field`, stored as a double.
+Stored storedFieldValue(const std::string& typed, std::string_view field)
 {
-    const std::string& typed = text(field);
     try {
         return Stored(fieldValue(typed));
     } catch (const Error& error) {
@@ -50,6 +52,22 @@ Stored Inputs::number(std::string_view field) const
             throw;
         throw Error(error.kind(), error.message(), std::string(field));
     }
+}
+
+}  // namespace
+
+Stored Inputs::number(std::string_view field, LineSink& out) const
+{
+    const Stored value = storedFieldValue(text(field), field);
+    out.AddInput(field, value.value());
+    return value;
+}
+
+int Inputs::choice(std::string_view group, LineSink& out) const
+{
+    const int index = choice(group);
+    out.AddInput(group, index);
+    return index;
 }
 
 Inputs Calculator::defaults() const
@@ -75,6 +93,14 @@ const ChoiceInfo* Calculator::choice(std::string_view groupName) const
     for (const ChoiceInfo& c : choices)
         if (c.name == groupName)
             return &c;
+    return nullptr;
+}
+
+const QuantityInfo* Calculator::quantity(std::string_view quantityName) const
+{
+    for (const QuantityInfo& q : quantities)
+        if (q.name == quantityName)
+            return &q;
     return nullptr;
 }
 

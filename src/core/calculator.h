@@ -8,6 +8,7 @@
 
 #include "core/line_sink.h"
 #include "core/number/extended.h"
+#include "core/quantity.h"
 
 namespace voltaro {
 
@@ -36,9 +37,11 @@ public:
     const std::string& text(std::string_view field) const;
     int choice(std::string_view group) const;
 
-    // The field value of a box's text, stored as a double. A refused text
-    // throws Error(MalformedNumber) naming the box.
-    Stored number(std::string_view field) const;
+    // The field value of a box's text, stored as a double and reported to
+    // `out` as an input. A refused text throws Error(MalformedNumber) naming the box.
+    Stored number(std::string_view field, LineSink& out) const;
+    // The selected item of a radio group, reported to `out` as an input.
+    int choice(std::string_view group, LineSink& out) const;
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
@@ -51,13 +54,20 @@ struct Calculator {
     std::string_view summary;  // one line for --help
     std::vector<FieldInfo> fields;
     std::vector<ChoiceInfo> choices;
-    // Reads the inputs in its own order and appends its lines; stops with an
-    // Error at the step that faults, leaving the lines appended before it.
+    // Every quantity it may report, in the order it reports them.
+    std::vector<QuantityInfo> quantities;
+    std::vector<CaseInfo> cases;
+    // Reads the inputs in its own order and appends its lines, reporting the
+    // inputs, quantities and cases to `out` as it goes; stops with an Error at
+    // the step that faults, leaving what was appended and reported before it.
     void (*run)(const Inputs& in, LineSink& out);
+    // Its window has a File menu that loads and saves its edit boxes' texts.
+    bool hasDesignFile = false;
 
     Inputs defaults() const;
     const FieldInfo* field(std::string_view fieldName) const;
     const ChoiceInfo* choice(std::string_view groupName) const;
+    const QuantityInfo* quantity(std::string_view quantityName) const;
 };
 
 // Every calculator, in the order of the main window's buttons.

@@ -4,16 +4,29 @@
 #include <string_view>
 #include <vector>
 
+#include "core/quantity.h"
+
 namespace voltaro {
 
 // Where a calculator appends its lines: the results log of the main window, or
 // standard output of the command-line companion. Texts are UTF-8.
+//
+// A calculator also reports the numbers behind its lines, in the order and at
+// the step it reaches them, so that a calculation stopped by a fault has
+// reported exactly what came before the fault. A sink that only shows lines
+// ignores them.
 class LineSink {
 public:
     virtual ~LineSink() = default;
     // Appends `text` as a new last line. An empty text gives an empty line; a
     // CR LF inside the text starts a further line.
     virtual void AddLine(std::string_view text) = 0;
+    // The value an edit box's text was read as, or a radio group's item index.
+    virtual void AddInput(std::string_view /*name*/, double /*value*/) {}
+    // A result as the calculation holds it, in the unit of its line.
+    virtual void AddQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
+    // The shape a result took: one of `kind.values`.
+    virtual void AddCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
 };
 
 // The lines that one AddLine of `text` shows in the log.

@@ -10,6 +10,7 @@
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "support/worked_examples.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -120,20 +121,11 @@ protected:
 TEST_F(VanDeGraaffWindow, CalculateAppendsTheWorkedExample)
 {
     calculate().click();
-    EXPECT_EQ(linesAfter(10), QStringList({"",
-                                           "Van de Graaff generator calculations",
-                                           "Maximum voltage: 202.5 kV",
-                                           "Terminal voltage: 202.5 kV",
-                                           "Belt length:  96.9 cm",
-                                           "Charging current:   3.09 \u00b5A",
-                                           "Terminal capacitance:   7.51 pF",
-                                           "Stored energy: 0.1539 J",
-                                           "Terminal charge: 1.5201 \u00b5C",
-                                           "Electrical power: 0.6254 W",
-                                           "Pulley rotation speed 1948.82 rpm",
-                                           "Charging time   0.49 s",
-                                           "Maximum load  65566.9 MOhms",
-                                           ""}));
+    QStringList expected;
+    for (const std::string& line : testing_support::vanDeGraaffWorkedExample)
+        expected << QString::fromStdString(line);
+    expected << "";
+    EXPECT_EQ(linesAfter(10), expected);
 }
 
 TEST_F(VanDeGraaffWindow, AFaultShowsTheMessageBoxAndStopsAtItsStep)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/worked_examples.h"
 
 namespace voltaro {
 namespace {
@@ -30,20 +31,10 @@ TEST(CommandLine, PrintsTheLinesOfTheWorkedExample)
     const Result r = calc({"vdg"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "\n"
-              "Van de Graaff generator calculations\n"
-              "Maximum voltage: 202.5 kV\n"
-              "Terminal voltage: 202.5 kV\n"
-              "Belt length:  96.9 cm\n"
-              "Charging current:   3.09 µA\n"
-              "Terminal capacitance:   7.51 pF\n"
-              "Stored energy: 0.1539 J\n"
-              "Terminal charge: 1.5201 µC\n"
-              "Electrical power: 0.6254 W\n"
-              "Pulley rotation speed 1948.82 rpm\n"
-              "Charging time   0.49 s\n"
-              "Maximum load  65566.9 MOhms\n");
+    std::string expected;
+    for (const std::string& line : testing_support::vanDeGraaffWorkedExample)
+        expected += line + "\n";
+    EXPECT_EQ(r.out, expected);
 }
 
 TEST(CommandLine, FieldsAndChoicesByName)

@@ -14,31 +14,83 @@ constexpr long double oneOver180 = 1.0L / 180;
 constexpr long double oneOver360 = 1.0L / 360;
 constexpr long double epsilon0 = 8.85L;  // pF/m
 
-void appendValue(LineSink& out, std::string_view label, Extended value, std::string_view unit)
+// The quantities of one plate, named after it.
+struct PlateQuantities {
+    std::string_view plate;  // "external" or "internal"
+    QuantityInfo topDiameter;
+    QuantityInfo bottomDiameter;
+    QuantityInfo flatWidth;
+    QuantityInfo outerRadius;
+    QuantityInfo innerRadius;
+    QuantityInfo angle;
+    QuantityInfo innerChord;
+    QuantityInfo outerChord;
+    QuantityInfo area;
+    CaseInfo shape;
+};
+
+const PlateQuantities externalPlate{
+    "external",
+    {"external_top_diameter", "cm"},
+    {"external_bottom_diameter", "cm"},
+    {"external_flat_width", "cm"},
+    {"external_outer_radius", "cm"},
+    {"external_inner_radius", "cm"},
+    {"external_angle", "degrees"},
+    {"external_inner_chord", "cm"},
+    {"external_outer_chord", "cm"},
+    {"external_area", "cm²"},
+    {"external_plate_shape", {"annular_sector", "rectangle"}},
+};
+
+const PlateQuantities internalPlate{
+    "internal",
+    {"internal_top_diameter", "cm"},
+    {"internal_bottom_diameter", "cm"},
+    {"internal_flat_width", "cm"},
+    {"internal_outer_radius", "cm"},
+    {"internal_inner_radius", "cm"},
+    {"internal_angle", "degrees"},
+    {"internal_inner_chord", "cm"},
+    {"internal_outer_chord", "cm"},
+    {"internal_area", "cm²"},
+    {"internal_plate_shape", {"annular_sector", "rectangle"}},
+};
+
+constexpr QuantityInfo plateHeight{"plate_height", "cm"};
+constexpr QuantityInfo capacitancePlates{"capacitance_plates", "pF"};
+constexpr QuantityInfo capacitanceCylinders{"capacitance_cylinders", "pF"};
+
+// Appends "`label``value` `unit`" and reports the value.
+void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value)
 {
-    out.AddLine(std::string(label) + FormatReal(value, 7, 2) + std::string(unit));
+    out.AddLine(std::string(label) + FormatReal(value, 7, 2) + " " + std::string(quantity.unit));
+    out.AddQuantity(quantity, value.value());
 }
 
 // Appends the flat shape of a plate `h` long along the side between diameters
-// `top` and `bottom`, and returns its area (cm²). `plate` is "external" or "internal".
-Stored unroll(Stored top, Stored bottom, Stored h, std::string_view plate, LineSink& out)
+// `top` and `bottom`, and returns its area (cm²).
+Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate, LineSink& out)
 {
+    const std::string name(plate.plate);
     if (bottom == top) {
-        appendValue(out, "* Flat " + std::string(plate) + " plate width = ", pi * bottom, " cm");
+        out.AddCase(plate.shape, "rectangle");
+        appendValue(out, "* Flat " + name + " plate width = ", plate.flatWidth, pi * bottom);
         return Stored(pi * bottom * h);
     }
 
     // An annular sector; for a plate narrower at the top the radii and the angle come out negative.
+    out.AddCase(plate.shape, "annular_sector");
     const Stored rin{h / (top / bottom - 1)};      // cm
     const Stored rout{h / (1 - bottom / top)};     // cm
     const Stored alpha{(top - bottom) * 180 / h};  // degrees
-    appendValue(out, "* Outer radius of flat " + std::string(plate) + " plate = ", rout, " cm");
-    appendValue(out, "* Inner radius of flat " + std::string(plate) + " plate = ", rin, " cm");
-    appendValue(out, "* Angle of flat " + std::string(plate) + " plate = ", alpha, " degrees");
+    appendValue(out, "* Outer radius of flat " + name + " plate = ", plate.outerRadius, rout);
+    appendValue(out, "* Inner radius of flat " + name + " plate = ", plate.innerRadius, rin);
+    appendValue(out, "* Angle of flat " + name + " plate = ", plate.angle, alpha);
 
     const Extended halfAngleSine = sin(alpha * 0.5L * pi * oneOver180);
-    appendValue(out, "* Inner chord = ", halfAngleSine * (2 * rin), " cm");
-    appendValue(out, "* Outer chord = ", halfAngleSine * (2 * rout), " cm");
+    appendValue(out, "* Inner chord = ", plate.innerChord, halfAngleSine * (2 * rin));
+    appendValue(out, "* Outer chord = ", plate.outerChord, halfAngleSine * (2 * rout));
 
     return Stored((rout * rout - rin * rin) * pi * alpha * oneOver360);
 }
@@ -46,39 +98,39 @@ Stored unroll(Stored top, Stored bottom, Stored h, std::string_view plate, LineS
 void calculate(const Inputs& in, LineSink& out)
 {
     out.AddLine("");
-    const Stored s = in.number("Es");        // cm along the slant
-    const Stored dmax = in.number("Edmax");  // cm
-    const Stored dmin = in.number("Edmin");  // cm
-    const Stored h = in.number("Eh");        // cm along the slant
-    const Stored h0 = in.number("Eh0");      // cm along the slant
-    const Stored w = in.number("Ew");        // cm
-    const Stored k = in.number("Ee");
+    const Stored s = in.number("Es", out);        // cm along the slant
+    const Stored dmax = in.number("Edmax", out);  // cm
+    const Stored dmin = in.number("Edmin", out);  // cm
+    const Stored h = in.number("Eh", out);        // cm along the slant
+    const Stored h0 = in.number("Eh0", out);      // cm along the slant
+    const Stored w = in.number("Ew", out);        // cm
+    const Stored k = in.number("Ee", out);
 
     // The cup's outer diameter grows linearly along the side from dmin to dmax.
     const Stored db{(dmax - dmin) / s * h0 + dmin};       // cm
     const Stored dt{(dmax - dmin) / s * (h0 + h) + dmin};  // cm
     out.AddLine("Leyden jar (with no plate at the bottom)");
-    appendValue(out, "External plate diameter at the top = ", dt, " cm");
-    appendValue(out, "External plate diameter at the bottom = ", db, " cm");
-    appendValue(out, "Plate height along the cup = ", h, " cm");
+    appendValue(out, "External plate diameter at the top = ", externalPlate.topDiameter, dt);
+    appendValue(out, "External plate diameter at the bottom = ", externalPlate.bottomDiameter, db);
+    appendValue(out, "Plate height along the cup = ", plateHeight, h);
 
-    const Stored aext = unroll(dt, db, h, "external", out);  // cm²
-    appendValue(out, "Area of external plate = ", aext, " cm²");
+    const Stored aext = unroll(dt, db, h, externalPlate, out);  // cm²
+    appendValue(out, "Area of external plate = ", externalPlate.area, aext);
 
     const Stored dti{dt - (2 * w)};  // cm
     const Stored dbi{db - (2 * w)};  // cm
-    appendValue(out, "Internal plate diameter at the top = ", dti, " cm");
-    appendValue(out, "Internal plate diameter at the bottom = ", dbi, " cm");
+    appendValue(out, "Internal plate diameter at the top = ", internalPlate.topDiameter, dti);
+    appendValue(out, "Internal plate diameter at the bottom = ", internalPlate.bottomDiameter, dbi);
 
-    const Stored aint = unroll(dti, dbi, h, "internal", out);  // cm²
-    appendValue(out, "Area of internal plate = ", aint, " cm²");
+    const Stored aint = unroll(dti, dbi, h, internalPlate, out);  // cm²
+    appendValue(out, "Area of internal plate = ", internalPlate.area, aint);
 
     // As two flat plates of the mean area, w apart, and as two coaxial cylinders.
-    appendValue(out, "Capacitance (2 plates) = ", (aext + aint) * 0.5L / w * 0.01L * epsilon0 * k, " pF");
+    appendValue(out, "Capacitance (2 plates) = ", capacitancePlates, (aext + aint) * 0.5L / w * 0.01L * epsilon0 * k);
 
     const Extended lt = ln(dt / dti);
     const Extended lb = ln(db / dbi);
-    appendValue(out, "Capacitance (2 cylinders) = ", (twoPi * h * epsilon0 * k) / ((lb + lt) * 50), " pF");
+    appendValue(out, "Capacitance (2 cylinders) = ", capacitanceCylinders, (twoPi * h * epsilon0 * k) / ((lb + lt) * 50));
 }
 
 }  // namespace
@@ -96,6 +148,16 @@ const Calculator leydenJar{
         {"Ee", "Relative dielectric constant", "2.26"},
     },
     {},
+    {
+        externalPlate.topDiameter, externalPlate.bottomDiameter, plateHeight,
+        externalPlate.flatWidth, externalPlate.outerRadius, externalPlate.innerRadius, externalPlate.angle,
+        externalPlate.innerChord, externalPlate.outerChord, externalPlate.area,
+        internalPlate.topDiameter, internalPlate.bottomDiameter,
+        internalPlate.flatWidth, internalPlate.outerRadius, internalPlate.innerRadius, internalPlate.angle,
+        internalPlate.innerChord, internalPlate.outerChord, internalPlate.area,
+        capacitancePlates, capacitanceCylinders,
+    },
+    {externalPlate.shape, internalPlate.shape},
     calculate,
 };
 

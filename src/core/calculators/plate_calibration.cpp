@@ -11,17 +11,20 @@ constexpr long double pi = 3.1415926535897932385L;
 constexpr long double piMinusFour = -0.85840734641020676149L;
 constexpr long double oneOverEpsilon0 = 0.11299435028248587570L;  // m/pF: 1 / 8.85
 
+constexpr QuantityInfo effectiveMargin{"effective_margin", "cm"};
+constexpr QuantityInfo dielectricConstant{"dielectric_constant", ""};
+
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored c1 = in.number("Ec1");  // pF
-    const Stored c2 = in.number("Ec2");  // pF
-    const Stored w1 = in.number("Ew1");  // cm
-    const Stored w2 = in.number("Ew2");  // cm
-    const Stored l1 = in.number("El1");  // cm
-    const Stored l2 = in.number("El2");  // cm
-    const Stored r1 = in.number("Er1");  // cm
-    const Stored r2 = in.number("Er2");  // cm
-    const Stored t = in.number("Et2");   // cm
+    const Stored c1 = in.number("Ec1", out);  // pF
+    const Stored c2 = in.number("Ec2", out);  // pF
+    const Stored w1 = in.number("Ew1", out);  // cm
+    const Stored w2 = in.number("Ew2", out);  // cm
+    const Stored l1 = in.number("El1", out);  // cm
+    const Stored l2 = in.number("El2", out);  // cm
+    const Stored r1 = in.number("Er1", out);  // cm
+    const Stored r2 = in.number("Er2", out);  // cm
+    const Stored t = in.number("Et2", out);   // cm
 
     // Capacitance is proportional to the effective area
     // Ai(x) = (Wi + 2x)(Li + 2x) + (π - 4)(ri + x)², so C1·A2(x) = C2·A1(x),
@@ -33,10 +36,12 @@ void calculate(const Inputs& in, LineSink& out)
     const Extended numerator = -b - sqrt(b * b - 4 * a * c);
     const Stored x{numerator / (2 * a)};  // cm
     out.AddLine("\r\nPlate capacitor calibration\r\nEffective margin: " + FormatReal(x, 10, 3) + " cm");
+    out.AddQuantity(effectiveMargin, x.value());
 
     const Extended area1 = (r1 + x) * (r1 + x) * piMinusFour + (2 * x + w1) * (2 * x + l1);  // cm²
     const Stored er{100 * c1 * t * oneOverEpsilon0 / area1};
     out.AddLine("Relative dielectric constant: " + FormatReal(er, 10, 3));
+    out.AddQuantity(dielectricConstant, er.value());
 }
 
 }  // namespace
@@ -55,6 +60,8 @@ const Calculator plateCalibration{
         {"Ec2", "Capacitance 2 (pF)", "211"},
         {"Et2", "Dielectric thickness (cm)", "0.25"},
     },
+    {},
+    {effectiveMargin, dielectricConstant},
     {},
     calculate,
 };

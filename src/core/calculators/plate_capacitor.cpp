@@ -1,6 +1,7 @@
 #include "core/calculators/plate_capacitor.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/number/real48.h"
 
@@ -12,22 +13,41 @@ constexpr long double piMinusFour = -0.85840734641020676149L;  // 3.141592653589
 constexpr long double oneOverPi = 0.31830988618379067154L;
 constexpr long double epsilon0 = 8.85L;  // pF/m
 
+constexpr QuantityInfo dielectricWidth{"dielectric_width", "cm"};
+constexpr QuantityInfo dielectricLength{"dielectric_length", "cm"};
+constexpr QuantityInfo requiredArea{"required_area", "cm²"};
+constexpr QuantityInfo plateMargin{"margin", "cm"};
+constexpr QuantityInfo plateWidthQuantity{"plate_width", "cm"};
+constexpr QuantityInfo plateLengthQuantity{"plate_length", "cm"};
+constexpr QuantityInfo cornerRadius{"corner_radius", "cm"};
+constexpr QuantityInfo effectiveAreaQuantity{"effective_area", "cm²"};
+constexpr QuantityInfo diskRadiusQuantity{"disk_radius", "cm"};
+
+// Appends "`label``value` `unit`" and reports the value.
+void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value)
+{
+    out.AddLine(std::string(label) + FormatReal(value, 10, 2) + " " + std::string(quantity.unit));
+    out.AddQuantity(quantity, value.value());
+}
+
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored t = in.number("Et");  // cm
-    const Stored e = in.number("Ee");
-    const Stored w = in.number("Ew");  // cm
-    const Stored l = in.number("El");  // cm
-    const Stored r = in.number("Er");  // cm
-    const Stored c = in.number("Ec");  // pF
-    const Stored x = in.number("Ex");  // cm
+    const Stored t = in.number("Et", out);  // cm
+    const Stored e = in.number("Ee", out);
+    const Stored w = in.number("Ew", out);  // cm
+    const Stored l = in.number("El", out);  // cm
+    const Stored r = in.number("Er", out);  // cm
+    const Stored c = in.number("Ec", out);  // pF
+    const Stored x = in.number("Ex", out);  // cm
 
     const Stored area{100 * c * t / (epsilon0 * e)};  // cm² of the effective plate
     out.AddLine("");
     out.AddLine("Plate capacitor:");
     const std::string widthText = FormatReal(w, 6, 2);
     out.AddLine("Dielelectric plate: " + widthText + " x " + FormatReal(l, 6, 2) + " cm");
-    out.AddLine("Required area: " + FormatReal(area, 10, 2) + " cm²");
+    out.AddQuantity(dielectricWidth, w.value());
+    out.AddQuantity(dielectricLength, l.value());
+    appendValue(out, "Required area: ", requiredArea, area);
 
     // The effective plate, W - 2m by L - 2m with corners rounded to q, must have
     // the required area; m is the smaller root, whose discriminant is
@@ -38,22 +58,23 @@ void calculate(const Inputs& in, LineSink& out)
     const Extended d3 = d2 - q * q * fourPi;
     const Extended discriminant = q * q * 16 + d3;
     const Stored margin{(-sqrt(discriminant) + w + l) * 0.25L};  // cm, dielectric edge to effective plate edge
-    out.AddLine("Margin in the plate: " + FormatReal(margin - x, 10, 2) + " cm");
+    // The real plate lies x inside the effective one.
+    appendValue(out, "Margin in the plate: ", plateMargin, margin + x);
 
     const Stored plateWidth{w - 2 * margin - 2 * x};   // cm
     const Stored plateLength{l - 2 * margin - 2 * x};  // cm
     out.AddLine("Plate width:  " + FormatReal(plateWidth, 10, 2) + " cm");
+    out.AddQuantity(plateWidthQuantity, plateWidth.value());
     out.AddLine("Plate length: " + FormatReal(plateLength, 10, 2) + " cm");
-    out.AddLine("Corner radius: " + FormatReal(r, 10, 2) + " cm");
+    out.AddQuantity(plateLengthQuantity, plateLength.value());
+    appendValue(out, "Corner radius: ", cornerRadius, r);
 
     const std::string marginText = FormatReal(x, 5, 2);
     const Extended effectiveArea = q * q * piMinusFour + (2 * x + plateWidth) * (2 * x + plateLength);  // cm²
-    out.AddLine("Effective area including " + marginText + " cm of margin: " + FormatReal(effectiveArea, 10, 2) +
-                " cm²");
+    appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity, effectiveArea);
 
     // A disk whose effective disk, grown by x, has the required area.
-    const Extended diskRadius = sqrt(area * oneOverPi) - x;  // cm
-    out.AddLine("Disk capacitor plate radius: " + FormatReal(diskRadius, 10, 2) + " cm");
+    appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, sqrt(area * oneOverPi) - x);
 }
 
 }  // namespace
@@ -70,6 +91,9 @@ const Calculator plateCapacitor{
         {"Ec", "Desired capacitance (pF)", "38"},
         {"Ex", "Effective extra margin (cm)", "0.359"},
     },
+    {},
+    {dielectricWidth, dielectricLength, requiredArea, plateMargin, plateWidthQuantity, plateLengthQuantity, cornerRadius,
+     effectiveAreaQuantity, diskRadiusQuantity},
     {},
     calculate,
 };

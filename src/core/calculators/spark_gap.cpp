@@ -9,12 +9,17 @@ namespace {
 
 constexpr int ballPlaneItem = 1;
 
+const CaseInfo gapType{"gap_type", {"two_balls", "ball_plane"}};
+constexpr QuantityInfo sparkVoltage{"spark_voltage", "V"};
+constexpr QuantityInfo sparkVoltageApproximation{"spark_voltage_approximation", "V"};
+
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored radius = in.number("Edit1");      // cm
-    const Stored separation = in.number("Edit2");  // cm
-    const Stored field = in.number("Edit3");       // V/cm
-    const bool ballPlane = in.choice("RadioGroup1") == ballPlaneItem;
+    const Stored radius = in.number("Edit1", out);      // cm
+    const Stored separation = in.number("Edit2", out);  // cm
+    const Stored field = in.number("Edit3", out);       // V/cm
+    const bool ballPlane = in.choice("RadioGroup1", out) == ballPlaneItem;
+    out.AddCase(gapType, ballPlane ? "ball_plane" : "two_balls");
 
     const Extended k = ballPlane ? 2 * separation / radius + 1 : separation / radius + 1;
     const Stored voltage{field * 4 * separation / (sqrt(k * k + 8) + k)};  // V
@@ -29,6 +34,8 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddLine("");
     out.AddLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") + " cm, Spark voltage: " +
                 voltageText + " V (~ " + approximationText + " V)");
+    out.AddQuantity(sparkVoltage, voltage.value());
+    out.AddQuantity(sparkVoltageApproximation, approximation.value());
 }
 
 }  // namespace
@@ -42,6 +49,8 @@ const Calculator sparkGap{
         {"Edit3", "Maximum electric field E (V/cm)", "30000"},
     },
     {{"RadioGroup1", "Gap type", {"2 balls", "ball-plane"}, 0}},
+    {sparkVoltage, sparkVoltageApproximation},
+    {gapType},
     calculate,
 };
 

@@ -7,25 +7,33 @@
 namespace voltaro {
 namespace {
 
+const CaseInfo placement{"placement", {"side_by_side_along_smaller_size", "side_by_side", "opposite_corners"}};
+constexpr QuantityInfo diskRadiusQuantity{"disk_radius", "cm"};
+
 // Radius (cm) of each of two equal disks cut from a plate `l` by `a` cm.
-Stored diskRadius(Stored l, Stored a)
+Stored diskRadius(Stored l, Stored a, LineSink& out)
 {
     // A plate more than twice as long as it is wide takes the disks side by side;
     // the first case covers the two sizes typed into swapped boxes.
-    if (2 * l < a)
+    if (2 * l < a) {
+        out.AddCase(placement, "side_by_side_along_smaller_size");
         return Stored(l * 0.5L);
-    if (2 * a < l)
+    }
+    if (2 * a < l) {
+        out.AddCase(placement, "side_by_side");
         return Stored(a * 0.5L);
+    }
     // Otherwise the disks sit in opposite corners, touching each other: the smaller
     // root of (L - 2r)² + (A - 2r)² = (2r)².
+    out.AddCase(placement, "opposite_corners");
     return Stored(((l + a) - sqrt((2 * l) * a)) * 0.5L);
 }
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored a = in.number("EA");  // cm
-    const Stored l = in.number("EL");  // cm
-    const Stored r = diskRadius(l, a);
+    const Stored a = in.number("EA", out);  // cm
+    const Stored l = in.number("EL", out);  // cm
+    const Stored r = diskRadius(l, a, out);
 
     // Every number is formatted before the sentence is appended, so a fault appends nothing.
     const std::string aText = FormatReal(a, 7, 2);
@@ -33,6 +41,7 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string rText = FormatReal(r, 7, 2);
     out.AddLine("\r\nFrom a plate with " + aText + " x " + lText + " cm can be cut two disks with radius " + rText +
                 " cm");
+    out.AddQuantity(diskRadiusQuantity, r.value());
 }
 
 }  // namespace
@@ -45,6 +54,8 @@ const Calculator twoDisks{
         {"EA", "Plate smaller size (cm)", "50"},
     },
     {},
+    {diskRadiusQuantity},
+    {placement},
     calculate,
 };
 

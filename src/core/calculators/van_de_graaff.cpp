@@ -12,51 +12,73 @@ constexpr long double sigma = 2.655e-5L;                     // C/m² on the bel
 constexpr long double fourPiEpsilon = 1.1121237993707868064e-10L;  // F/m: 4π × 8.85e-12
 constexpr long double breakdownField = 3000000;              // V/m in air
 
+constexpr QuantityInfo maximumVoltage{"maximum_voltage", "kV"};
+constexpr QuantityInfo terminalVoltage{"terminal_voltage", "kV"};
+constexpr QuantityInfo beltLengthQuantity{"belt_length", "cm"};
+constexpr QuantityInfo chargingCurrent{"charging_current", "µA"};
+constexpr QuantityInfo terminalCapacitance{"terminal_capacitance", "pF"};
+constexpr QuantityInfo storedEnergy{"stored_energy", "J"};
+constexpr QuantityInfo terminalCharge{"terminal_charge", "µC"};
+constexpr QuantityInfo electricalPower{"electrical_power", "W"};
+constexpr QuantityInfo pulleyRotationSpeed{"pulley_rotation_speed", "rpm"};
+constexpr QuantityInfo chargingTimeQuantity{"charging_time", "s"};
+constexpr QuantityInfo maximumLoadQuantity{"maximum_load", "MOhms"};
+
+// Appends "`label``value` `unit`" with `value` in fixed notation, and reports the value.
+void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value, int width,
+                 int decimals)
+{
+    out.AddLine(std::string(label) + FixedText(value, width, decimals) + " " + std::string(quantity.unit));
+    out.AddQuantity(quantity, value.value());
+}
+
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored r = in.number("Eradius");     // cm
-    const Stored w = in.number("Ewidth");      // cm
-    const Stored dp = in.number("Ediameter");  // cm
-    const Stored s = in.number("Edistance");   // cm
-    const Stored n = in.number("Eturns");      // 1/s
-    const Stored vg = in.number("Evoltage");   // kV
+    const Stored r = in.number("Eradius", out);     // cm
+    const Stored w = in.number("Ewidth", out);      // cm
+    const Stored dp = in.number("Ediameter", out);  // cm
+    const Stored s = in.number("Edistance", out);   // cm
+    const Stored n = in.number("Eturns", out);      // 1/s
+    const Stored vg = in.number("Evoltage", out);   // kV
 
     const Stored vmax{(0.01L * r) * breakdownField};  // V
-    const std::string vmaxText = FixedText(0.001L * vmax, 5, 1);
+    const Extended vmaxKilovolts = 0.001L * vmax;
+    const std::string vmaxText = FixedText(vmaxKilovolts, 5, 1);
     out.AddLine("");
     out.AddLine("Van de Graaff generator calculations");
     out.AddLine("Maximum voltage: " + vmaxText + " kV");
+    out.AddQuantity(maximumVoltage, vmaxKilovolts.value());
 
-    const Stored v = in.choice("RGvoltage") == 0 ? vmax : Stored(1000 * vg);  // V
-    out.AddLine("Terminal voltage: " + FixedText(0.001L * v, 5, 1) + " kV");
+    const Stored v = in.choice("RGvoltage", out) == 0 ? vmax : Stored(1000 * vg);  // V
+    appendValue(out, "Terminal voltage: ", terminalVoltage, 0.001L * v, 5, 1);
 
     const Stored beltLength{(2 * s) + (pi * dp)};  // cm
-    out.AddLine("Belt length: " + FixedText(beltLength, 5, 1) + " cm");
+    appendValue(out, "Belt length: ", beltLengthQuantity, beltLength, 5, 1);
 
     // Charge per square metre times the belt area passing per second.
     const Stored current{((((sigma * w) * 0.01L) * beltLength) * 0.01L) * n};  // A
-    out.AddLine("Charging current: " + FixedText(current * 1000000, 6, 2) + " µA");
+    appendValue(out, "Charging current: ", chargingCurrent, current * 1000000, 6, 2);
 
     const Stored capacitance{(fourPiEpsilon * r) * 0.01L};  // F
-    out.AddLine("Terminal capacitance: " + FixedText(1e12L * capacitance, 6, 2) + " pF");
+    appendValue(out, "Terminal capacitance: ", terminalCapacitance, 1e12L * capacitance, 6, 2);
 
     const Stored energy{((0.5L * capacitance) * v) * v};  // J
-    out.AddLine("Stored energy: " + FixedText(energy, 6, 4) + " J");
+    appendValue(out, "Stored energy: ", storedEnergy, energy, 6, 4);
 
-    out.AddLine("Terminal charge: " + FixedText((capacitance * v) * 1000000, 6, 4) + " µC");
+    appendValue(out, "Terminal charge: ", terminalCharge, (capacitance * v) * 1000000, 6, 4);
 
     const Stored power{v * current};  // W
-    out.AddLine("Electrical power: " + FixedText(power, 6, 4) + " W");
+    appendValue(out, "Electrical power: ", electricalPower, power, 6, 4);
 
     // Belt speed over pulley circumference, per minute.
     const Stored pulleySpeed{((beltLength * n) / (pi * dp)) * 60};  // rpm
-    out.AddLine("Pulley rotation speed " + FixedText(pulleySpeed, 6, 2) + " rpm");
+    appendValue(out, "Pulley rotation speed ", pulleyRotationSpeed, pulleySpeed, 6, 2);
 
     const Stored chargingTime{(v * capacitance) / current};  // s
-    out.AddLine("Charging time " + FixedText(chargingTime, 6, 2) + " s");
+    appendValue(out, "Charging time ", chargingTimeQuantity, chargingTime, 6, 2);
 
     const Stored maximumLoad{v / current};  // ohm
-    out.AddLine("Maximum load " + FixedText(1e-6L * maximumLoad, 8, 1) + " MOhms");
+    appendValue(out, "Maximum load ", maximumLoadQuantity, 1e-6L * maximumLoad, 8, 1);
 }
 
 }  // namespace
@@ -73,7 +95,11 @@ const Calculator vanDeGraaff{
         {"Evoltage", "Terminal voltage (kV)", "100"},
     },
     {{"RGvoltage", "Terminal voltage", {"maximum", "as given"}, 0}},
+    {maximumVoltage, terminalVoltage, beltLengthQuantity, chargingCurrent, terminalCapacitance, storedEnergy,
+     terminalCharge, electricalPower, pulleyRotationSpeed, chargingTimeQuantity, maximumLoadQuantity},
+    {},
     calculate,
+    true,
 };
 
 }  // namespace voltaro

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculator.h"
@@ -14,16 +17,49 @@ inline constexpr const char* divisionByZero = "Floating point division by zero";
 inline constexpr const char* invalidOperation = "Invalid floating point operation";
 inline constexpr const char* overflow = "Floating point overflow";
 
+using Lines = std::vector<std::string>;
+// Edit box or radio group name to text or item index.
+using Changes = std::map<std::string, std::string>;
+
 // What one press of a calculator's button left behind.
 struct Run {
     std::vector<std::string> lines;  // appended, in order
-    std::string message;             // the error's message; empty when it ran to its end
-    std::string field;               // the box whose text was refused
+    std::vector<std::pair<std::string, double>> inputs;
+    std::vector<std::pair<std::string, long double>> quantities;
+    std::map<std::string, std::string> cases;
+    std::string message;  // the error's message; empty when it ran to its end
+    std::string field;    // the box whose text was refused
+
+    // The value of a reported quantity; fails the test when it was not reported.
+    long double quantity(std::string_view name) const
+    {
+        for (const auto& [reported, value] : quantities)
+            if (reported == name)
+                return value;
+        ADD_FAILURE() << "no quantity " << name;
+        return 0;
+    }
 };
 
-// Runs `calc` with its default texts, changed by `changes` (edit box or radio
-// group name to text or item index).
-inline Run run(const Calculator& calc, const std::map<std::string, std::string>& changes = {})
+// Keeps everything a calculator reports.
+class RunRecord : public LineList {
+public:
+    explicit RunRecord(Run& run) : run_(run) {}
+    void AddInput(std::string_view name, double value) override { run_.inputs.emplace_back(name, value); }
+    void AddQuantity(const QuantityInfo& quantity, long double value) override
+    {
+        run_.quantities.emplace_back(quantity.name, value);
+    }
+    void AddCase(const CaseInfo& kind, std::string_view value) override
+    {
+        run_.cases.insert_or_assign(std::string(kind.name), std::string(value));
+    }
+
+private:
+    Run& run_;
+};
+
+inline Inputs inputsWith(const Calculator& calc, const Changes& changes)
 {
     Inputs in = calc.defaults();
     for (const auto& [name, value] : changes) {
@@ -32,10 +68,16 @@ inline Run run(const Calculator& calc, const std::map<std::string, std::string>&
         else
             in.setText(name, value);
     }
-    LineList sink;
+    return in;
+}
+
+// Runs `calc` with its default texts, changed by `changes`.
+inline Run run(const Calculator& calc, const Changes& changes = {})
+{
     Run result;
+    RunRecord sink(result);
     try {
-        calc.run(in, sink);
+        calc.run(inputsWith(calc, changes), sink);
     } catch (const Error& error) {
         result.message = error.message();
         result.field = error.field();
@@ -57,6 +99,47 @@ inline std::vector<std::string> addedTexts(const Calculator& calc)
     TextList sink;
     calc.run(calc.defaults(), sink);
     return sink.texts;
+}
+
+// A calculation that stops at a step with a fault or a refused text.
+struct FaultCase {
+    const char* name;
+    Changes changes;
+    std::size_t linesBefore;  // lines appended before it stopped
+    std::string message;
+    const char* lastLine = nullptr;  // the last of them, when given
+    const char* field = nullptr;     // the box refused, when given ("" for none)
+};
+
+inline std::string faultName(const testing::TestParamInfo<FaultCase>& info)
+{
+    return info.param.name;
+}
+
+// `calc` changed by `c.changes` stops with its message after its lines, having
+// reported its inputs in the order of its boxes and its quantities in the
+// order it lists them.
+inline void expectStopsAt(const Calculator& calc, const FaultCase& c)
+{
+    const Run result = run(calc, c.changes);
+    EXPECT_EQ(result.message, c.message);
+    ASSERT_EQ(result.lines.size(), c.linesBefore);
+    if (c.lastLine) {
+        EXPECT_EQ(result.lines.empty() ? "" : result.lines.back(), c.lastLine);
+    }
+    if (c.field) {
+        EXPECT_EQ(result.field, c.field);
+    }
+
+    std::size_t next = 0;
+    for (const auto& [name, value] : result.quantities) {
+        while (next < calc.quantities.size() && calc.quantities[next].name != name)
+            ++next;
+        EXPECT_LT(next, calc.quantities.size()) << name << " is not listed, or out of order";
+        ++next;
+    }
+    for (const auto& [name, value] : result.inputs)
+        EXPECT_TRUE(calc.field(name) || calc.choice(name)) << name;
 }
 
 }  // namespace voltaro::testing_support

@@ -10,9 +10,10 @@ namespace {
 using testing_support::divisionByZero;
 using testing_support::invalidOperation;
 using testing_support::overflow;
+using testing_support::FaultCase;
 using testing_support::run;
-using Lines = std::vector<std::string>;
-using Changes = std::map<std::string, std::string>;
+using testing_support::Lines;
+using testing_support::Changes;
 
 struct CompleteCase {
     const char* name;
@@ -144,6 +145,40 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LeydenJar, WorkedExampleQuantities)
+{
+    const auto result = run(leydenJar);
+    EXPECT_EQ(result.inputs.size(), 7u);
+    EXPECT_EQ(result.cases, (std::map<std::string, std::string>{{"external_plate_shape", "annular_sector"},
+                                                                 {"internal_plate_shape", "annular_sector"}}));
+    const std::vector<std::pair<const char*, double>> expected{
+        {"external_top_diameter", 7.07},  {"external_bottom_diameter", 6.55}, {"plate_height", 5},
+        {"external_outer_radius", 68.55}, {"external_inner_radius", 63.55},   {"external_angle", 18.56},
+        {"external_inner_chord", 20.50},  {"external_outer_chord", 22.11},    {"external_area", 106.99},
+        {"internal_top_diameter", 6.57},  {"internal_bottom_diameter", 6.05}, {"internal_outer_radius", 63.70},
+        {"internal_inner_radius", 58.70}, {"internal_angle", 18.56},          {"internal_inner_chord", 18.93},
+        {"internal_outer_chord", 20.55},  {"internal_area", 99.13},           {"capacitance_plates", 82.45},
+        {"capacitance_cylinders", 82.28},
+    };
+    ASSERT_EQ(result.quantities.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(result.quantities[i].first, expected[i].first);
+        EXPECT_NEAR(result.quantities[i].second, expected[i].second, 0.005) << expected[i].first;
+    }
+    // The sector's radii differ by the plate's length along the side.
+    EXPECT_NEAR(result.quantity("external_outer_radius") - result.quantity("external_inner_radius"), 5, 1e-12);
+}
+
+TEST(LeydenJar, StraightCupReportsRectangles)
+{
+    const auto result = run(leydenJar, {{"Edmax", "8"}, {"Edmin", "8"}});
+    EXPECT_EQ(result.cases.at("external_plate_shape"), "rectangle");
+    EXPECT_EQ(result.cases.at("internal_plate_shape"), "rectangle");
+    EXPECT_NEAR(result.quantity("external_flat_width"), 25.13, 0.005);
+    EXPECT_NEAR(result.quantity("internal_flat_width"), 23.56, 0.005);
+    EXPECT_EQ(result.quantities.size(), 11u);
+}
+
 TEST(LeydenJar, ExtremeTaperCountsTheSineOfAHugeHalfAngleAsZero)
 {
     // A wall thick enough to keep the huge internal diameters apart from the external ones.
@@ -154,23 +189,11 @@ TEST(LeydenJar, ExtremeTaperCountsTheSineOfAHugeHalfAngleAsZero)
         EXPECT_TRUE(result.lines[chordLine].ends_with(" =    0.00 cm")) << result.lines[chordLine];
 }
 
-struct FaultCase {
-    const char* name;
-    Changes changes;
-    std::size_t linesBefore;
-    const char* message;
-    const char* lastLine;  // the last line appended before the fault
-};
-
 class LeydenJarFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LeydenJarFaultTest, StopsAtItsStep)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(leydenJar, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    ASSERT_EQ(result.lines.size(), c.linesBefore);
-    EXPECT_EQ(result.lines.back(), c.lastLine);
+    testing_support::expectStopsAt(leydenJar, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                   20,
                   divisionByZero,
                   "Capacitance (2 plates) =    0.00 pF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::faultName);
 
 TEST(LeydenJar, WallBeyondHalfTheBottomDiameterStillUnrollsTheInternalPlate)
 {

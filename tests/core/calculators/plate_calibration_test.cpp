@@ -10,9 +10,10 @@ namespace {
 using testing_support::divisionByZero;
 using testing_support::invalidOperation;
 using testing_support::overflow;
+using testing_support::FaultCase;
 using testing_support::run;
-using Lines = std::vector<std::string>;
-using Changes = std::map<std::string, std::string>;
+using testing_support::Lines;
+using testing_support::Changes;
 
 TEST(PlateCalibration, WorkedExample)
 {
@@ -24,6 +25,17 @@ TEST(PlateCalibration, WorkedExample)
                                 "Relative dielectric constant:      3.293",
                             }));
     EXPECT_EQ(result.message, "");
+}
+
+TEST(PlateCalibration, WorkedExampleQuantities)
+{
+    const auto result = run(plateCalibration);
+    EXPECT_EQ(result.inputs.size(), 9u);
+    ASSERT_EQ(result.quantities.size(), 2u);
+    EXPECT_NEAR(result.quantity("effective_margin"), 0.359, 0.0005);
+    EXPECT_NEAR(result.quantity("dielectric_constant"), 3.293, 0.0005);
+    // Both are stored values.
+    EXPECT_EQ(result.quantity("effective_margin"), static_cast<double>(result.quantity("effective_margin")));
 }
 
 TEST(PlateCalibration, FirstThreeLinesComeAsOneText)
@@ -46,27 +58,17 @@ TEST(PlateCalibration, SwappedCapacitorsTakeTheOtherRoot)
     EXPECT_EQ(result.message, "");
 }
 
-struct FaultCase {
-    const char* name;
-    Changes changes;
-    const char* message;
-    Lines linesBefore;
-};
-
 class PlateCalibrationFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(PlateCalibrationFaultTest, StopsAtItsStep)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(plateCalibration, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(result.lines, c.linesBefore);
+    testing_support::expectStopsAt(plateCalibration, GetParam());
 }
 
 // A first capacitor with no width and a second with no length make c = 0 and
 // b < 0, so the margin is 0 and the first capacitor's effective area is 0.
 const Changes noAreaAtNoMargin{{"Ew1", "0"}, {"El2", "0"}, {"Er2", "0"}};
-const Lines noMarginLines{"", "Plate capacitor calibration", "Effective margin:      0.000 cm"};
+constexpr const char* noMargin = "Effective margin:      0.000 cm";
 
 Changes with(Changes changes, const Changes& more)
 {
@@ -77,19 +79,17 @@ Changes with(Changes changes, const Changes& more)
 INSTANTIATE_TEST_SUITE_P(
     Faults, PlateCalibrationFaultTest,
     testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, overflow, {}},
-        FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, "'10.28 cm' is not a valid number", {}},
-        FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, divisionByZero, {}},
-        FaultCase{"IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, invalidOperation, {}},
-        FaultCase{"NoRealMargin", {{"Er2", "20"}}, invalidOperation, {}},
-        FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, overflow, {}},
-        FaultCase{"NoEffectiveArea", noAreaAtNoMargin, divisionByZero, noMarginLines},
-        FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), invalidOperation, noMarginLines},
-        FaultCase{"DielectricConstantBeyondSixByteReal",
-                  {{"Et2", "1e40"}},
-                  overflow,
-                  {"", "Plate capacitor calibration", "Effective margin:      0.359 cm"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, 0, overflow},
+        FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, 0, "'10.28 cm' is not a valid number"},
+        FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, 0, divisionByZero},
+        FaultCase{"IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, 0, invalidOperation},
+        FaultCase{"NoRealMargin", {{"Er2", "20"}}, 0, invalidOperation},
+        FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, 0, overflow},
+        FaultCase{"NoEffectiveArea", noAreaAtNoMargin, 3, divisionByZero, noMargin},
+        FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), 3, invalidOperation, noMargin},
+        FaultCase{"DielectricConstantBeyondSixByteReal", {{"Et2", "1e40"}}, 3, overflow,
+                  "Effective margin:      0.359 cm"}),
+    testing_support::faultName);
 
 TEST(PlateCalibration, RefusedTextNamesItsBoxAndStopsAtFirstOne)
 {

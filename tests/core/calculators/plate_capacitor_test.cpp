@@ -10,8 +10,9 @@ namespace {
 using testing_support::divisionByZero;
 using testing_support::invalidOperation;
 using testing_support::overflow;
+using testing_support::FaultCase;
 using testing_support::run;
-using Lines = std::vector<std::string>;
+using testing_support::Lines;
 
 TEST(PlateCapacitor, WorkedExample)
 {
@@ -21,7 +22,7 @@ TEST(PlateCapacitor, WorkedExample)
                                 "Plate capacitor:",
                                 "Dielelectric plate:  10.00 x  10.00 cm",
                                 "Required area:      32.60 cm²",
-                                "Margin in the plate:       1.78 cm",
+                                "Margin in the plate:       2.50 cm",
                                 "Plate width:        5.00 cm",
                                 "Plate length:       5.00 cm",
                                 "Corner radius:       0.00 cm",
@@ -29,6 +30,33 @@ TEST(PlateCapacitor, WorkedExample)
                                 "Disk capacitor plate radius:       2.86 cm",
                             }));
     EXPECT_EQ(result.message, "");
+}
+
+TEST(PlateCapacitor, WorkedExampleQuantities)
+{
+    const auto result = run(plateCapacitor);
+    EXPECT_EQ(result.inputs.size(), 7u);
+    ASSERT_EQ(result.quantities.size(), plateCapacitor.quantities.size());
+    EXPECT_EQ(result.quantity("dielectric_width"), 10);
+    EXPECT_EQ(result.quantity("dielectric_length"), 10);
+    EXPECT_NEAR(result.quantity("required_area"), 32.60, 0.005);
+    EXPECT_EQ(result.quantity("corner_radius"), 0);
+    EXPECT_NEAR(result.quantity("disk_radius"), 2.86, 0.005);
+    EXPECT_NEAR(result.quantity("effective_area"), 32.60, 0.005);
+
+    // The plate is centred on the dielectric: margin, plate and margin make its width.
+    const long double margin = result.quantity("margin");
+    EXPECT_NEAR(margin, 2.50, 0.005);
+    EXPECT_NEAR(margin + result.quantity("plate_width") + margin, 10, 1e-12);
+    EXPECT_NEAR(margin + result.quantity("plate_length") + margin, 10, 1e-12);
+}
+
+TEST(PlateCapacitor, MarginCentresThePlate)
+{
+    const auto result = run(plateCapacitor, {{"Ew", "12"}, {"El", "20"}, {"Er", "1"}, {"Ex", "0.5"}});
+    const long double margin = result.quantity("margin");
+    EXPECT_NEAR(margin + result.quantity("plate_width") + margin, 12, 1e-12);
+    EXPECT_NEAR(margin + result.quantity("plate_length") + margin, 20, 1e-12);
 }
 
 TEST(PlateCapacitor, SquareCaseByHand)
@@ -53,7 +81,7 @@ TEST(PlateCapacitor, RoundedCorners)
 {
     const auto result = run(plateCapacitor, {{"Er", "1"}});
     ASSERT_EQ(result.lines.size(), 10u);
-    EXPECT_EQ(result.lines[4], "Margin in the plate:       1.72 cm");
+    EXPECT_EQ(result.lines[4], "Margin in the plate:       2.44 cm");
     EXPECT_EQ(result.lines[5], "Plate width:        5.13 cm");
     EXPECT_EQ(result.lines[6], "Plate length:       5.13 cm");
     EXPECT_EQ(result.lines[7], "Corner radius:       1.00 cm");
@@ -65,29 +93,17 @@ TEST(PlateCapacitor, PlateLargerThanTheDielectricWithoutWarning)
     const auto result = run(plateCapacitor, {{"Ec", "200"}});
     ASSERT_EQ(result.lines.size(), 10u);
     EXPECT_EQ(result.lines[3], "Required area:     171.57 cm²");
-    EXPECT_EQ(result.lines[4], "Margin in the plate:      -1.91 cm");
+    EXPECT_EQ(result.lines[4], "Margin in the plate:      -1.19 cm");
     EXPECT_EQ(result.lines[5], "Plate width:       12.38 cm");
     EXPECT_EQ(result.lines[6], "Plate length:      12.38 cm");
     EXPECT_EQ(result.message, "");
 }
 
-struct FaultCase {
-    const char* name;
-    std::map<std::string, std::string> changes;
-    std::size_t linesBefore;
-    const char* message;
-    const char* lastLine;  // the last line appended before the fault; "" when none
-};
-
 class PlateCapacitorFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(PlateCapacitorFaultTest, StopsAtItsStep)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(plateCapacitor, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    ASSERT_EQ(result.lines.size(), c.linesBefore);
-    EXPECT_EQ(result.lines.empty() ? "" : result.lines.back(), c.lastLine);
+    testing_support::expectStopsAt(plateCapacitor, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   9,
                   invalidOperation,
                   "Effective area including  0.36 cm of margin:      -0.09 cm²"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::faultName);
 
 TEST(PlateCapacitor, SmallNegativeAreaGivesNegativePlate)
 {

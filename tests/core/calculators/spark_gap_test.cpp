@@ -10,9 +10,10 @@ namespace {
 using testing_support::divisionByZero;
 using testing_support::invalidOperation;
 using testing_support::overflow;
+using testing_support::Changes;
+using testing_support::FaultCase;
+using testing_support::Lines;
 using testing_support::run;
-using Lines = std::vector<std::string>;
-using Changes = std::map<std::string, std::string>;
 
 struct GapCase {
     const char* name;
@@ -21,6 +22,26 @@ struct GapCase {
 };
 
 class SparkGapTest : public testing::TestWithParam<GapCase> {};
+
+TEST(SparkGap, WorkedExampleQuantities)
+{
+    const auto result = run(sparkGap);
+    EXPECT_EQ(result.inputs, (std::vector<std::pair<std::string, double>>{
+                                 {"Edit1", 1}, {"Edit2", 10}, {"Edit3", 30000}, {"RadioGroup1", 0}}));
+    EXPECT_EQ(result.cases, (std::map<std::string, std::string>{{"gap_type", "two_balls"}}));
+    ASSERT_EQ(result.quantities.size(), 2u);
+    EXPECT_NEAR(result.quantity("spark_voltage"), 53672.5, 0.05);
+    EXPECT_NEAR(result.quantity("spark_voltage_approximation"), 55555.6, 0.05);
+}
+
+TEST(SparkGap, GapTypeCase)
+{
+    EXPECT_EQ(run(sparkGap, {{"RadioGroup1", "1"}}).cases.at("gap_type"), "ball_plane");
+    EXPECT_EQ(run(sparkGap, {{"RadioGroup1", "2"}}).cases.at("gap_type"), "two_balls");
+    const auto fault = run(sparkGap, {{"Edit1", "0"}});
+    EXPECT_EQ(fault.cases.at("gap_type"), "two_balls");
+    EXPECT_TRUE(fault.quantities.empty());
+}
 
 TEST_P(SparkGapTest, AppendsAnEmptyLineAndTheResult)
 {
@@ -54,36 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "Two balls gap: R: 1 cm, d: 0 cm, Spark voltage:   0.0 V (~   0.0 V)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FaultCase {
-    const char* name;
-    Changes changes;
-    const char* message;
-};
-
 class SparkGapFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SparkGapFaultTest, AppendsNothing)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(sparkGap, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_TRUE(result.lines.empty());
+    testing_support::expectStopsAt(sparkGap, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SparkGapFaultTest,
     testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Edit3", "1e400"}}, overflow},
-        FaultCase{"NoRadius", {{"Edit1", "0"}}, divisionByZero},
-        FaultCase{"NoRadiusBallPlane", {{"Edit1", "0"}, {"RadioGroup1", "1"}}, divisionByZero},
-        FaultCase{"NoRadiusNoSeparation", {{"Edit1", "0"}, {"Edit2", "0"}}, invalidOperation},
-        FaultCase{"TwoBallsApproximationDivisorZero", {{"Edit2", "-2"}}, divisionByZero},
-        FaultCase{"BallPlaneApproximationDivisorZero", {{"Edit2", "-1"}, {"RadioGroup1", "1"}}, divisionByZero},
-        FaultCase{"ApproximationOfNoField", {{"Edit2", "-2"}, {"Edit3", "0"}}, invalidOperation},
-        FaultCase{"VoltageDivisorCancels", {{"Edit2", "-1e10"}}, divisionByZero},
-        FaultCase{"VoltageBeyondDouble", {{"Edit2", "100"}, {"Edit3", "1e308"}}, overflow},
-        FaultCase{"RefusedText", {{"Edit2", "1O"}}, "'1O' is not a valid number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FaultCase{"FieldBeyondDouble", {{"Edit3", "1e400"}}, 0, overflow},
+        FaultCase{"NoRadius", {{"Edit1", "0"}}, 0, divisionByZero},
+        FaultCase{"NoRadiusBallPlane", {{"Edit1", "0"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
+        FaultCase{"NoRadiusNoSeparation", {{"Edit1", "0"}, {"Edit2", "0"}}, 0, invalidOperation},
+        FaultCase{"TwoBallsApproximationDivisorZero", {{"Edit2", "-2"}}, 0, divisionByZero},
+        FaultCase{"BallPlaneApproximationDivisorZero", {{"Edit2", "-1"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
+        FaultCase{"ApproximationOfNoField", {{"Edit2", "-2"}, {"Edit3", "0"}}, 0, invalidOperation},
+        FaultCase{"VoltageDivisorCancels", {{"Edit2", "-1e10"}}, 0, divisionByZero},
+        FaultCase{"VoltageBeyondDouble", {{"Edit2", "100"}, {"Edit3", "1e308"}}, 0, overflow},
+        FaultCase{"RefusedText", {{"Edit2", "1O"}}, 0, "'1O' is not a valid number"}),
+    testing_support::faultName);
 
 }  // namespace
 }  // namespace voltaro

@@ -7,8 +7,9 @@
 namespace voltaro {
 namespace {
 
+using testing_support::FaultCase;
+using testing_support::Lines;
 using testing_support::run;
-using Lines = std::vector<std::string>;
 
 struct SizesCase {
     const char* name;
@@ -56,38 +57,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "From a plate with   -1.00 x   -1.50 cm can be cut two disks with radius   -0.75 cm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TwoDisks, QuantitiesAndPlacement)
+{
+    struct Row {
+        const char* largest;
+        const char* smaller;
+        double radius;
+        const char* placement;
+    };
+    for (const Row& row : {Row{"100", "50", 25, "opposite_corners"}, Row{"100", "20", 10, "side_by_side"},
+                           Row{"10", "100", 5, "side_by_side_along_smaller_size"}}) {
+        const auto result = run(twoDisks, {{"EL", row.largest}, {"EA", row.smaller}});
+        EXPECT_EQ(result.inputs.front().first, "EA");
+        EXPECT_EQ(result.quantity("disk_radius"), row.radius) << row.largest << " x " << row.smaller;
+        EXPECT_EQ(result.cases.at("placement"), row.placement);
+    }
+    EXPECT_NEAR(run(twoDisks, {{"EL", "100"}, {"EA", "80"}}).quantity("disk_radius"), 26.754, 0.001);
+}
+
 TEST(TwoDisks, SentenceBeginsWithItsOwnLineBreak)
 {
     EXPECT_EQ(testing_support::addedTexts(twoDisks),
               (Lines{"\r\nFrom a plate with   50.00 x  100.00 cm can be cut two disks with radius   25.00 cm"}));
 }
 
-struct FaultCase {
-    const char* name;
-    std::map<std::string, std::string> changes;
-    const char* message;
-    const char* field;
-};
-
 class TwoDisksFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(TwoDisksFaultTest, AppendsNothing)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(twoDisks, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(result.field, c.field);
-    EXPECT_TRUE(result.lines.empty());
+    testing_support::expectStopsAt(twoDisks, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TwoDisksFaultTest,
     testing::Values(
-        FaultCase{"LargestBeyondDouble", {{"EL", "1e400"}}, "Floating point overflow", ""},
-        FaultCase{"SmallerBeyondSixByteReal", {{"EA", "1e39"}}, "Floating point overflow", ""},
-        FaultCase{"LargestBeyondSixByteReal", {{"EL", "1e39"}}, "Floating point overflow", ""},
-        FaultCase{"RefusedTextsSmallerReadFirst", {{"EL", "1 m"}, {"EA", "50cm"}}, "'50cm' is not a valid number", "EA"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FaultCase{"LargestBeyondDouble", {{"EL", "1e400"}}, 0, "Floating point overflow", nullptr, ""},
+        FaultCase{"SmallerBeyondSixByteReal", {{"EA", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
+        FaultCase{"LargestBeyondSixByteReal", {{"EL", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
+        FaultCase{"RefusedTextsSmallerReadFirst", {{"EL", "1 m"}, {"EA", "50cm"}}, 0, "'50cm' is not a valid number", nullptr, "EA"}),
+    testing_support::faultName);
 
 }  // namespace
 }  // namespace voltaro

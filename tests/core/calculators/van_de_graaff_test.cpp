@@ -3,34 +3,48 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_run.h"
+#include "support/worked_examples.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::FaultCase;
+using testing_support::Lines;
 using testing_support::run;
-using Lines = std::vector<std::string>;
 
-const Lines workedExample{
-    "",
-    "Van de Graaff generator calculations",
-    "Maximum voltage: 202.5 kV",
-    "Terminal voltage: 202.5 kV",
-    "Belt length:  96.9 cm",
-    "Charging current:   3.09 µA",
-    "Terminal capacitance:   7.51 pF",
-    "Stored energy: 0.1539 J",
-    "Terminal charge: 1.5201 µC",
-    "Electrical power: 0.6254 W",
-    "Pulley rotation speed 1948.82 rpm",
-    "Charging time   0.49 s",
-    "Maximum load  65566.9 MOhms",
-};
+const Lines& workedExample = testing_support::vanDeGraaffWorkedExample;
 
 TEST(VanDeGraaff, WorkedExample)
 {
     const auto result = run(vanDeGraaff);
     EXPECT_EQ(result.lines, workedExample);
     EXPECT_EQ(result.message, "");
+}
+
+TEST(VanDeGraaff, WorkedExampleQuantities)
+{
+    const auto result = run(vanDeGraaff);
+    const std::vector<std::pair<std::string, double>> inputs{{"Eradius", 6.75}, {"Ewidth", 3},    {"Ediameter", 3.8},
+                                                              {"Edistance", 42.5}, {"Eturns", 4}, {"Evoltage", 100},
+                                                              {"RGvoltage", 0}};
+    EXPECT_EQ(result.inputs, inputs);
+    ASSERT_EQ(result.quantities.size(), vanDeGraaff.quantities.size());
+    for (std::size_t i = 0; i < result.quantities.size(); ++i)
+        EXPECT_EQ(result.quantities[i].first, vanDeGraaff.quantities[i].name);
+
+    // Scaled to the unit of its line in extended precision, from the stored values.
+    EXPECT_EQ(result.quantity("maximum_voltage"), 0.001L * 202500.0);
+    EXPECT_EQ(result.quantity("terminal_voltage"), 0.001L * 202500.0);
+    EXPECT_NEAR(result.quantity("belt_length"), 96.938, 0.001);
+    EXPECT_EQ(result.quantity("belt_length"), static_cast<double>(result.quantity("belt_length")));
+    EXPECT_NEAR(result.quantity("charging_current"), 3.0884, 0.0001);
+    EXPECT_NEAR(result.quantity("terminal_capacitance"), 7.5068, 0.0001);
+    EXPECT_NEAR(result.quantity("stored_energy"), 0.15391, 0.00001);
+    EXPECT_NEAR(result.quantity("terminal_charge"), 1.5201, 0.0001);
+    EXPECT_NEAR(result.quantity("electrical_power"), 0.62541, 0.00001);
+    EXPECT_NEAR(result.quantity("pulley_rotation_speed"), 1948.82, 0.01);
+    EXPECT_NEAR(result.quantity("charging_time"), 0.49220, 0.00001);
+    EXPECT_NEAR(result.quantity("maximum_load"), 65566.9, 0.1);
 }
 
 TEST(VanDeGraaff, VoltageAsGiven)
@@ -72,21 +86,11 @@ TEST(VanDeGraaff, NegativeInputsCountTheirSignInTheWidth)
     EXPECT_EQ(result.message, "");
 }
 
-struct FaultCase {
-    const char* name;
-    std::map<std::string, std::string> changes;
-    std::size_t linesBefore;
-    const char* message;
-};
-
 class VanDeGraaffFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(VanDeGraaffFaultTest, StopsAtItsStep)
 {
-    const FaultCase& c = GetParam();
-    const auto result = run(vanDeGraaff, c.changes);
-    EXPECT_EQ(result.message, c.message);
-    ASSERT_EQ(result.lines.size(), c.linesBefore);
+    testing_support::expectStopsAt(vanDeGraaff, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MaximumVoltageBeyondDouble", {{"Eradius", "1e307"}}, 0, "Floating point overflow"},
         FaultCase{"StoredResultBeyondDouble", {{"Ewidth", "1e300"}, {"Eturns", "1e300"}}, 5, "Floating point overflow"},
         FaultCase{"RefusedText", {{"Edistance", "42,5"}}, 0, "'42,5' is not a valid number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::faultName);
+
+TEST(VanDeGraaff, AFaultKeepsTheQuantitiesOfTheLinesBeforeIt)
+{
+    const auto result = run(vanDeGraaff, {{"Ewidth", "0"}});
+    ASSERT_EQ(result.quantities.size(), 9u);
+    EXPECT_EQ(result.quantities.back().first, "pulley_rotation_speed");
+    EXPECT_EQ(result.quantity("charging_current"), 0);
+}
 
 TEST(VanDeGraaff, PulleyDiameterZeroWritesTenLines)
 {
