@@ -1,6 +1,7 @@
 #include "app/plate.h"
 
 #include "app/calculator_run.h"
+#include "app/cutting_template_button.h"
 #include "app/window_setup.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/plate_calibration.h"
@@ -13,6 +14,7 @@ TForm5::TForm5(LineSink& log) : ui(setUpControls<Ui::TForm5>(*this)), log_(log)
     moveToDesignedPosition(*this, {176, 137});
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
 }
 
 TForm5::~TForm5() = default;
@@ -20,5 +22,7 @@ TForm5::~TForm5() = default;
 void TForm5::Button1Click() { runCalculator(*this, plateCapacitor, log_); }
 
 void TForm5::Button2Click() { runCalculator(*this, plateCalibration, log_); }
+
+void TForm5::Button3Click() { openCuttingTemplate(*this, plateCapacitor); }
 
 }  // namespace voltaro

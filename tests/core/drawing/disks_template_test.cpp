@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "calculators/calculator_run.h"
+#include "core/calculators/two_disks.h"
+#include "core/drawing/cutting_template.h"
+#include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
 
@@ -71,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PlateCase{"Square", {100, 100, cornerRadius(100, 100), DiskPlacement::OppositeCorners}},
                     PlateCase{"SwappedCorners", {50, 100, 25, DiskPlacement::OppositeCorners}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TwoDisksTemplate, IsDrawnFromTheCalculationsRadiusAndPlacement)
+{
+    for (const auto& [texts, placement] :
+         {std::pair{Changes{}, DiskPlacement::OppositeCorners}, std::pair{Changes{{"EA", "20"}}, DiskPlacement::SideBySide},
+          std::pair{Changes{{"EL", "10"}, {"EA", "100"}}, DiskPlacement::SideBySide}}) {
+        const testing_support::Run reported = run(twoDisks, texts);
+        const Drawing drawing = cuttingTemplate(twoDisks, inputsWith(twoDisks, texts));
+        const TwoDisks expected{std::stod(inputsWith(twoDisks, texts).text("EL")),
+                                std::stod(inputsWith(twoDisks, texts).text("EA")),
+                                static_cast<double>(reported.quantity("disk_radius")), placement};
+        EXPECT_EQ(svgText(drawing), svgText(twoDisksTemplate(expected, {{"Plate largest size (cm)", expected.length},
+                                                                       {"Plate smaller size (cm)", expected.width}})));
+    }
+}
 
 TEST(TwoDisksTemplateLabel, GivesTheCentresFromTheTopLeftCorner)
 {

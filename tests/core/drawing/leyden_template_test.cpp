@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "calculators/calculator_run.h"
+#include "core/calculators/leyden_jar.h"
+#include "core/drawing/cutting_template.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
 
@@ -14,88 +17,60 @@ using namespace testing_support;
 
 constexpr long double pi = 3.14159265358979323851L;
 
-// One plate unrolled by the calculation's formulas, with the area it reports (cm²).
-struct ExpectedPlate {
-    UnrolledPlate plate;
-    long double area;
-};
-
-ExpectedPlate unrolled(double top, double bottom, double h)
-{
-    ExpectedPlate e{{top, bottom, top != bottom}, 0};
-    if (top == bottom) {
-        e.plate.width = static_cast<double>(pi * bottom);
-        e.area = pi * bottom * h;
-        return e;
-    }
-    e.plate.innerRadius = static_cast<double>(h / (static_cast<long double>(top) / bottom - 1));
-    e.plate.outerRadius = static_cast<double>(h / (1 - static_cast<long double>(bottom) / top));
-    e.plate.angle = static_cast<double>((static_cast<long double>(top) - bottom) * 180 / h);
-    const long double q = std::sin(e.plate.angle * 0.5L * pi * (1.0L / 180));
-    e.plate.innerChord = static_cast<double>(q * (2 * static_cast<long double>(e.plate.innerRadius)));
-    e.plate.outerChord = static_cast<double>(q * (2 * static_cast<long double>(e.plate.outerRadius)));
-    const long double rout = e.plate.outerRadius;
-    const long double rin = e.plate.innerRadius;
-    e.area = (rout * rout - rin * rin) * pi * e.plate.angle * (1.0L / 360);
-    return e;
-}
-
 struct CupCase {
     const char* name;
-    double s, dmax, dmin, h, h0, w;
+    Changes texts;
 };
 
+// The template of one Leyden jar calculation, against the quantities it reports.
 class LeydenJarTemplate : public testing::TestWithParam<CupCase> {
 protected:
     void SetUp() override
     {
-        const CupCase& c = GetParam();
-        const double db = static_cast<double>((static_cast<long double>(c.dmax) - c.dmin) / c.s * c.h0 + c.dmin);
-        const double dt = static_cast<double>((static_cast<long double>(c.dmax) - c.dmin) / c.s * (c.h0 + c.h) + c.dmin);
-        external = unrolled(dt, db, c.h);
-        internal = unrolled(static_cast<double>(dt - 2.0L * c.w), static_cast<double>(db - 2.0L * c.w), c.h);
-        drawing = leydenJarTemplate({external.plate, internal.plate, c.h}, {{"Cup side length (cm)", c.s}});
+        reported = run(leydenJar, GetParam().texts);
+        ASSERT_EQ(reported.message, "");
+        drawing = cuttingTemplate(leydenJar, inputsWith(leydenJar, GetParam().texts));
     }
 
-    ExpectedPlate external;
-    ExpectedPlate internal;
+    testing_support::Run reported;
     Drawing drawing;
 };
 
 TEST_P(LeydenJarTemplate, EachPlateHasItsEdgesLengthsAndArea)
 {
-    const double h = GetParam().h;
-    for (const auto& [id, expected] : {std::pair{"external-plate", external}, std::pair{"internal-plate", internal}}) {
-        SCOPED_TRACE(id);
-        const Path& cut = cutPathOf(pieceOf(drawing, id));
+    const long double h = reported.quantity("plate_height");
+    for (const std::string plate : {"external", "internal"}) {
+        SCOPED_TRACE(plate);
+        const auto quantity = [&](const std::string& name) { return reported.quantity(plate + "_" + name); };
+        const Path& cut = cutPathOf(pieceOf(drawing, plate + "-plate"));
         EXPECT_TRUE(cut.closed);
         const auto arcs = edgesOf<Arc>(cut);
         const auto lines = edgesOf<Line>(cut);
-        const UnrolledPlate& plate = expected.plate;
-        if (!plate.sector) {
+        if (reported.cases.at(plate + "_plate_shape") == "rectangle") {
             ASSERT_EQ(arcs.size(), 0u);
             const Rect box = boundsOf(cut);
-            EXPECT_LT(relativeDifference(box.width, pi * plate.bottomDiameter * 10), 1e-9);
-            EXPECT_LT(relativeDifference(box.height, h * 10.0L), 1e-9);
-            EXPECT_LT(relativeDifference(box.width * box.height / 100.0L, expected.area), 1e-9);
+            EXPECT_LT(relativeDifference(box.width, quantity("flat_width") * 10), 1e-9);
+            EXPECT_LT(relativeDifference(box.height, h * 10), 1e-9);
+            EXPECT_LT(relativeDifference(box.width * box.height / 100.0L, quantity("area")), 1e-9);
             continue;
         }
         ASSERT_EQ(arcs.size(), 2u);
         ASSERT_EQ(lines.size(), 2u);
         for (const Arc& a : arcs) {
             // The arc of |rout| is the top edge, the one of |rin| the bottom edge.
-            const bool top = a.radius == std::fabs(plate.outerRadius) * 10;
-            EXPECT_TRUE(top || a.radius == std::fabs(plate.innerRadius) * 10) << a.radius;
-            const long double diameter = top ? plate.topDiameter : plate.bottomDiameter;
+            // Radii in millimetres, as drawn and written: the quantities times ten, as doubles.
+            const bool top = a.radius == static_cast<double>(std::fabs(quantity("outer_radius")) * 10);
+            EXPECT_TRUE(top || a.radius == static_cast<double>(std::fabs(quantity("inner_radius")) * 10)) << a.radius;
+            const long double diameter = quantity(top ? "top_diameter" : "bottom_diameter");
             EXPECT_LT(relativeDifference(arcLength(a), pi * diameter * 10), 1e-9) << a.radius;
-            EXPECT_EQ(std::fabs(a.sweepAngle), std::fabs(plate.angle));
+            EXPECT_EQ(std::fabs(a.sweepAngle), std::fabs(quantity("angle")));
         }
         for (const Line& edge : lines)
-            EXPECT_LT(relativeDifference(lineLength(edge), h * 10.0L), 1e-9);
+            EXPECT_LT(relativeDifference(lineLength(edge), h * 10), 1e-9);
         const long double big = std::max(arcs[0].radius, arcs[1].radius);
         const long double small = std::min(arcs[0].radius, arcs[1].radius);
-        const long double area = (big * big - small * small) * pi * std::fabs(plate.angle) / 360 / 100;
-        EXPECT_LT(relativeDifference(area, expected.area), 1e-9);
+        const long double area = (big * big - small * small) * pi * std::fabs(quantity("angle")) / 360 / 100;
+        EXPECT_LT(relativeDifference(area, quantity("area")), 1e-9);
     }
 }
 
@@ -113,66 +88,65 @@ TEST_P(LeydenJarTemplate, PlatesAndCheckBarLieOnTheSheetWithoutOverlapping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cups, LeydenJarTemplate,
-                         testing::Values(CupCase{"Defaults", 16, 8.1, 6.45, 5, 1, 0.25},
-                                         CupCase{"NarrowerAtTheRim", 16, 6.45, 8.1, 5, 1, 0.25},
-                                         CupCase{"Straight", 16, 8, 8, 5, 1, 0.25},
-                                         CupCase{"NearlyFlat", 16, 40, 9, 5, 1, 0.25}),
+                         testing::Values(CupCase{"Defaults", {}},
+                                         CupCase{"NarrowerAtTheRim", {{"Edmax", "6.45"}, {"Edmin", "8.1"}}},
+                                         CupCase{"Straight", {{"Edmax", "8"}, {"Edmin", "8"}}},
+                                         CupCase{"NearlyFlat", {{"Edmax", "37"}, {"Edmin", "6.45"}}},
+                                         CupCase{"LongPlates", {{"Eh", "14"}, {"Eh0", "0.5"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LeydenJarTemplateLabels, NameTheSizesAsDrawnAndShowTheBottom)
+TEST(LeydenJarTemplateLabels, NameTheSizesAsDrawnAndTheInputs)
 {
-    const ExpectedPlate wider = unrolled(7.06875, 6.553125, 5);
-    const ExpectedPlate narrower = unrolled(7.48, 8.0, 5);
-    const Drawing drawing = leydenJarTemplate({wider.plate, narrower.plate, 5}, {});
+    const Drawing drawing = cuttingTemplate(leydenJar, inputsWith(leydenJar, {{"Edmax", "6.45"}, {"Edmin", "8.1"}}));
     std::vector<std::string> texts;
-    for (const char* id : {"external-plate", "internal-plate"})
+    for (const char* id : {"title", "external-plate"})
         for (const Text& text : pieceOf(drawing, id).texts)
             texts.push_back(text.text);
+    // The band narrower at the top: its larger radius, the bottom edge's, is drawn outside.
     EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Cutting template: Leyden jar",
+                         "Cup side length (cm) 16, Cup diameter at top (cm) 6.45, Cup diameter at bottom (cm) 8.1, "
+                         "Effective plate length (cm) 5,",
+                         "Distance from bottom of cup (cm) 1, Cup wall thickness (cm) 0.25, Relative dielectric constant "
+                         "2.26",
                          "External plate: cut 1",
-                         "outer radius 68.55 cm, inner radius 63.55 cm, angle 18.56°",
-                         "outer chord 22.11 cm, inner chord 20.50 cm",
-                         "bottom",
-                         "Internal plate: cut 1",
-                         "outer radius 76.92 cm, inner radius 71.92 cm, angle 18.72°",
-                         "outer chord 25.02 cm, inner chord 23.39 cm",
+                         "outer radius 77.55 cm, inner radius 72.55 cm, angle 18.56°",
+                         "outer chord 25.01 cm, inner chord 23.40 cm",
                          "bottom",
                      }));
 }
 
 struct RefusalCase {
     const char* name;
-    UnrolledPlate external;
-    double length;
+    Changes texts;
     const char* message;
 };
 
 class LeydenJarTemplateRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(LeydenJarTemplateRefusal, SaysWhichSize)
+TEST_P(LeydenJarTemplateRefusal, SaysWhy)
 {
-    const RefusalCase& c = GetParam();
-    const UnrolledPlate fine = unrolled(7.06875, 6.553125, 5).plate;
     try {
-        leydenJarTemplate({c.external, fine, c.length}, {});
+        cuttingTemplate(leydenJar, inputsWith(leydenJar, GetParam().texts));
         FAIL() << "drawn";
     } catch (const Error& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::Undrawable);
-        EXPECT_EQ(error.message(), c.message);
+        EXPECT_EQ(error.message(), GetParam().message);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, LeydenJarTemplateRefusal,
+    Cups, LeydenJarTemplateRefusal,
     testing::Values(
-        RefusalCase{"NoLength", unrolled(7, 7, 1).plate, 0,
+        RefusalCase{"NoLength", {{"Eh", "0"}},
                     "Cannot draw the template: the plate length is 0.00 cm, and every size must be more than 0"},
-        RefusalCase{"NegativeDiameter", unrolled(-1, -1, 5).plate, 5,
-                    "Cannot draw the template: the external plate's top diameter is -1.00 cm, and every size must "
+        RefusalCase{"NegativeDiameter", {{"Edmax", "-10"}, {"Edmin", "-10"}},
+                    "Cannot draw the template: the external plate's top diameter is -10.00 cm, and every size must "
                     "be more than 0"},
-        RefusalCase{"MoreThanAFullTurn", unrolled(20, 1, 5).plate, 5,
-                    "Cannot draw the template: the external plate's angle is 684.00 degrees, a full turn or more, so "
-                    "no cup of these sizes unrolls flat"}),
+        RefusalCase{"MoreThanAFullTurn", {{"Edmax", "40"}},
+                    "Cannot draw the template: the external plate's angle is 377.44 degrees, a full turn or more, so "
+                    "no cup of these sizes unrolls flat"},
+        RefusalCase{"CalculationFaults", {{"Es", "0"}}, divisionByZero},
+        RefusalCase{"RefusedText", {{"Eh", "5 cm"}}, "'5 cm' is not a valid number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

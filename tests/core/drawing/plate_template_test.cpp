@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "calculators/calculator_run.h"
+#include "core/calculators/plate_capacitor.h"
+#include "core/drawing/cutting_template.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
 
@@ -12,33 +15,21 @@ namespace {
 
 using namespace testing_support;
 
-// The plates by the calculation's formulas, with the margin m + x.
-CapacitorPlates computed(double t, double e, double w, double l, double r, double c, double x)
-{
-    const long double area = static_cast<double>(100.0L * c * t / (8.85L * e));
-    const long double q = static_cast<long double>(r) + x;
-    const long double d = (static_cast<long double>(w) - l) * (w - l) + 4 * area + (16 - 4 * 3.1415926535897932385L) * q * q;
-    const double m = static_cast<double>((-std::sqrt(d) + w + l) * 0.25L);
-    return {w,
-            l,
-            static_cast<double>(w - 2.0L * m - 2.0L * x),
-            static_cast<double>(l - 2.0L * m - 2.0L * x),
-            r,
-            static_cast<double>(static_cast<long double>(m) + x),
-            static_cast<double>(std::sqrt(area * 0.31830988618379067154L) - x)};
-}
-
 struct PlateCase {
     const char* name;
-    CapacitorPlates plates;
+    Changes texts;
 };
 
 class PlateCapacitorTemplate : public testing::TestWithParam<PlateCase> {};
 
 TEST_P(PlateCapacitorTemplate, CentresThePlateOnItsDielectric)
 {
-    const CapacitorPlates& plates = GetParam().plates;
-    const Drawing drawing = plateCapacitorTemplate(plates, {});
+    const testing_support::Run reported = run(plateCapacitor, GetParam().texts);
+    ASSERT_EQ(reported.message, "");
+    const auto cm = [&](const char* name) { return static_cast<double>(reported.quantity(name)); };
+    const CapacitorPlates plates{cm("dielectric_width"), cm("dielectric_length"), cm("plate_width"), cm("plate_length"),
+                                 cm("corner_radius"),    cm("margin"),            cm("disk_radius")};
+    const Drawing drawing = cuttingTemplate(plateCapacitor, inputsWith(plateCapacitor, GetParam().texts));
     const Rect dielectric = boundsOf(pieceOf(drawing, "dielectric").paths.front());
     EXPECT_EQ(pieceOf(drawing, "dielectric").paths.front().kind, LineKind::Reference);
     const Path& cut = cutPathOf(pieceOf(drawing, "capacitor-plate"));
@@ -64,15 +55,15 @@ TEST_P(PlateCapacitorTemplate, CentresThePlateOnItsDielectric)
 }
 
 INSTANTIATE_TEST_SUITE_P(Plates, PlateCapacitorTemplate,
-                         testing::Values(PlateCase{"Defaults", computed(0.25, 3.293, 10, 10, 0, 38, 0.359)},
-                                         PlateCase{"RoundedCorners", computed(0.25, 3.293, 10, 10, 1, 38, 0.359)},
-                                         PlateCase{"Oblong", computed(0.25, 3.293, 10, 30, 0.5, 100, 0.359)},
-                                         PlateCase{"NoExtraMargin", computed(1, 1, 10, 10, 0, 2.2125, 0)}),
+                         testing::Values(PlateCase{"Defaults", {}}, PlateCase{"RoundedCorners", {{"Er", "1"}}},
+                                         PlateCase{"Oblong", {{"El", "30"}, {"Er", "0.5"}, {"Ec", "100"}}},
+                                         PlateCase{"NoExtraMargin",
+                                                   {{"Et", "1"}, {"Ee", "1"}, {"Ec", "2.2125"}, {"Ex", "0"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlateCapacitorTemplateLabels, SayCutTwoAndTheMargin)
 {
-    const Drawing drawing = plateCapacitorTemplate(computed(0.25, 3.293, 10, 10, 0, 38, 0.359), {});
+    const Drawing drawing = cuttingTemplate(plateCapacitor, plateCapacitor.defaults());
     const auto& texts = pieceOf(drawing, "capacitor-plate").texts;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "Capacitor plate 5.00 x 5.00 cm, corner radius 0.00 cm: cut 2 (one per face)");
@@ -81,7 +72,7 @@ TEST(PlateCapacitorTemplateLabels, SayCutTwoAndTheMargin)
 
 struct RefusalCase {
     const char* name;
-    CapacitorPlates plates;
+    Changes texts;
     const char* message;
 };
 
@@ -90,10 +81,9 @@ class PlateCapacitorTemplateRefusal : public testing::TestWithParam<RefusalCase>
 TEST_P(PlateCapacitorTemplateRefusal, SaysWhy)
 {
     try {
-        plateCapacitorTemplate(GetParam().plates, {});
+        cuttingTemplate(plateCapacitor, inputsWith(plateCapacitor, GetParam().texts));
         FAIL() << "drawn";
     } catch (const Error& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::Undrawable);
         EXPECT_EQ(error.message(), GetParam().message);
     }
 }
@@ -101,18 +91,19 @@ TEST_P(PlateCapacitorTemplateRefusal, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PlateCapacitorTemplateRefusal,
     testing::Values(
-        RefusalCase{"LargerThanItsDielectric", computed(0.25, 3.293, 10, 10, 0, 200, 0.359),
+        RefusalCase{"LargerThanItsDielectric", {{"Ec", "200"}},
                     "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
                     "10.00 x 10.00 cm"},
-        RefusalCase{"NegativePlate", computed(0.25, 3.293, 10, 10, 0, 0.1, 0.359),
+        RefusalCase{"NegativePlate", {{"Ec", "0.1"}},
                     "Cannot draw the template: the capacitor plate width is -0.27 cm, and every size must be more "
                     "than 0"},
-        RefusalCase{"NoDielectric", computed(0.25, 3.293, 0, 10, 0, 38, 0.359),
+        RefusalCase{"NoDielectric", {{"Ew", "0"}},
                     "Cannot draw the template: the dielectric plate width is 0.00 cm, and every size must be more "
                     "than 0"},
-        RefusalCase{"CornerBeyondHalfThePlate", computed(0.25, 3.293, 10, 10, 3, 38, 0.359),
+        RefusalCase{"CornerBeyondHalfThePlate", {{"Er", "3"}},
                     "Cannot draw the template: the corner radius, 3.00 cm, is more than half the capacitor plate's "
-                    "smaller side, 2.89 cm"}),
+                    "smaller side, 2.89 cm"},
+        RefusalCase{"CalculationFaults", {{"Ee", "0"}}, divisionByZero}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
