@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <optional>
 
 #include "app/error_report.h"
@@ -151,8 +152,12 @@ void TemplateWindow::fitView()
 TemplateWindow& showTemplate(QWidget& owner, const Drawing& drawing)
 {
     TemplateWindow* shown = owner.findChild<TemplateWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!shown)
+    if (!shown) {
         shown = new TemplateWindow(owner);
+        // A large scale factor or a small screen leaves it its designed size only where that fits.
+        if (const QScreen* screen = owner.screen())
+            shown->resize(shown->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
+    }
     shown->setDrawing(drawing);
     shown->show();
     shown->raise();

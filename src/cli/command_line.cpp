@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "core/calculator.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
+#include "core/drawing/cutting_template.h"
+#include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 
 namespace voltaro {
@@ -48,11 +51,13 @@ void listCalculators(std::ostream& out)
     out << "usage: voltaro-calc CALC [NAME=TEXT]...\n"
            "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
            "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
+           "       voltaro-calc leyden|disks|plate --template FILE.svg [NAME=TEXT]...\n"
            "       voltaro-calc CALC --help\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
            "or one radio group to its item index. Prints the lines the calculator appends.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
-           "File > Save do; see 'voltaro-calc vdg --help'.\n\n"
+           "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
+           "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
         out << "  " << padded(calc->name, 14) << calc->summary << '\n';
@@ -69,6 +74,11 @@ void listFields(const Calculator& calc, std::ostream& out)
             << "  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
             << "  --save FILE  writes the six edit boxes to a design file and prints where, instead of\n"
             << "               calculating\n";
+    }
+    if (hasCuttingTemplate(calc)) {
+        out << "       voltaro-calc " << calc.name << " --template FILE.svg [NAME=TEXT]...\n\n"
+            << "  --template FILE.svg  writes the cutting template of the calculation, at true scale\n"
+            << "                       in millimetres, instead of printing its lines\n";
     }
     out << "\n" << calc.summary << "\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
@@ -121,6 +131,7 @@ struct Request {
     Inputs in;
     Design design = Design::none;
     std::filesystem::path designFile;
+    std::optional<std::filesystem::path> templateFile;
     bool help = false;
 };
 
@@ -143,6 +154,16 @@ std::string parse(const Calculator& calc, std::span<const std::string_view> args
                 return std::string(arg) + " needs a FILE";
             request.design = arg == "--load" ? Request::Design::load : Request::Design::save;
             request.designFile = std::string(args[++i]);
+            continue;
+        }
+        if (arg == "--template") {
+            if (!hasCuttingTemplate(calc))
+                return "calculator '" + std::string(calc.name) + "' draws no cutting template";
+            if (request.templateFile)
+                return "give one --template";
+            if (i + 1 == args.size())
+                return "--template needs a FILE";
+            request.templateFile = std::string(args[++i]);
             continue;
         }
         if (const std::string problem = assign(calc, arg, request.in); !problem.empty())
@@ -183,6 +204,10 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         if (request.design == Request::Design::save) {
             writeDesign(request.designFile, designTexts(request.in));
             out << designSavedLine(request.designFile) << '\n';
+            return 0;
+        }
+        if (request.templateFile) {
+            saveSvg(*request.templateFile, cuttingTemplate(*calc, request.in));
             return 0;
         }
         if (request.design == Request::Design::load)

@@ -117,7 +117,7 @@ Block sectorBlock(const std::string& id, const std::string& name, const Unrolled
     Extended labelHigh = labelLow + block;
     if (bottomInside) {
         // As high as the outer arc, curving down to the labels' ends, lets them.
-        labelHigh = needed < big ? std::min(big - clearance, sqrt(big * big - needed * needed)) : Extended(0);
+        labelHigh = needed < big ? sqrt(big * big - needed * needed) - clearance : Extended(0);
         labelLow = labelHigh - block;
     }
     const Extended arrowLength = 5;
