@@ -153,6 +153,19 @@ TEST_F(TemplateWindowFiles, SavePdfAndSaveSvgWriteTheirFiles)
     EXPECT_TRUE(svg.readAll().contains("<g id=\"disk-2\">"));
 }
 
+TEST_F(TemplateWindowFiles, ADrawingOfMoreThanTwoHundredPagesIsRefusedBeforeAFileIsAsked)
+{
+    control<QLineEdit>("Form3", "EL").setText("4000");
+    control<QLineEdit>("Form3", "EA").setText("2500");
+    control<QPushButton>("Form3", "Button2").click();
+    const ShownBox shown = clickChoosing("PrintButton", {});
+    EXPECT_TRUE(shown.text.startsWith("Cannot print the template: the drawing, 4000.")) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.endsWith(" cm, needs more than 200 pages of A4.") ||
+                shown.text.endsWith(" cm, needs more than 200 pages of Letter."))
+        << shown.text.toStdString();
+    EXPECT_EQ(clickChoosing("SavePdfButton", {}).text, shown.text);
+}
+
 TEST_F(TemplateWindowFiles, AFolderThatIsNotThereIsReported)
 {
     const ShownBox shown = clickChoosing("SaveSvgButton", {path("missing/disks.svg")});
