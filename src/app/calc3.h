@@ -21,6 +21,7 @@ public:
 
 private:
     void Button1Click();
+    void Button2Click();
 
     std::unique_ptr<Ui::TForm3> ui;
     LineSink& log_;

@@ -1,6 +1,7 @@
 #include "app/plate.h"
 
 #include "app/calculator_run.h"
+#include "app/cutting_template_button.h"
 #include "app/window_setup.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/plate_calibration.h"
@@ -15,6 +16,7 @@ TForm5::TForm5(LineSink& log) : ui(setUpControls<Ui::TForm5>(*this)), log_(log)
     pressOnReturn(*this, plateCalibration, *ui->Button2);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
 }
 
 TForm5::~TForm5() = default;
@@ -22,5 +24,7 @@ TForm5::~TForm5() = default;
 void TForm5::Button1Click() { runCalculator(*this, plateCapacitor, log_); }
 
 void TForm5::Button2Click() { runCalculator(*this, plateCalibration, log_); }
+
+void TForm5::Button3Click() { openCuttingTemplate(*this, plateCapacitor); }
 
 }  // namespace voltaro

@@ -23,6 +23,7 @@ public:
 private:
     void Button1Click();
     void Button2Click();
+    void Button3Click();
 
     std::unique_ptr<Ui::TForm5> ui;
     LineSink& log_;

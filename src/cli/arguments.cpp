@@ -5,6 +5,7 @@
 
 #include "cli/row_writer.h"
 #include "cli/text_list.h"
+#include "core/drawing/cutting_template.h"
 
 namespace voltaro {
 namespace {
@@ -25,7 +26,7 @@ public:
                 request_.help = true;
                 return std::move(request_);
             }
-            if (arg == "--format" || arg == "--load" || arg == "--save") {
+            if (arg == "--format" || arg == "--load" || arg == "--save" || arg == "--template") {
                 if (i + 1 == args.size())
                     throw UsageError(std::string(arg) + " needs " + (arg == "--format" ? "a FORMAT" : "a FILE"));
                 option(arg, args[++i]);
@@ -54,6 +55,14 @@ private:
                 throw UsageError("unknown format '" + std::string(value) + "': give one of " + names);
             }
             request_.format = *known;
+            return;
+        }
+        if (name == "--template") {
+            if (!hasCuttingTemplate(calc_))
+                throw UsageError("calculator '" + std::string(calc_.name) + "' draws no cutting template");
+            if (request_.templateFile)
+                throw UsageError("give one --template");
+            request_.templateFile = std::string(value);
             return;
         }
         if (!calc_.hasDesignFile)
@@ -119,6 +128,9 @@ private:
             throw UsageError("--save writes one design: give each edit box one text");
         if (request_.design == Request::Design::save && request_.format != outputFormats().front())
             throw UsageError("--save prints where it saved, in no other format");
+        if (request_.templateFile && (request_.design != Request::Design::none || !request_.swept.empty() ||
+                                      request_.format != outputFormats().front()))
+            throw UsageError("--template draws one calculation: give each field one text, and no --load, --save or --format");
     }
 
     const Calculator& calc_;

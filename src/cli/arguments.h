@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@ struct Request {
     std::string_view format = "lines";
     Design design = Design::none;
     std::filesystem::path designFile;
+    std::optional<std::filesystem::path> templateFile;  // --template FILE.svg
     bool help = false;
 };
 

@@ -9,6 +9,8 @@
 #include "cli/interruption.h"
 #include "cli/row_writer.h"
 #include "core/design/design_file.h"
+#include "core/drawing/cutting_template.h"
+#include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 #include "version.h"
 #include "core/sweep/sweep_error.h"
@@ -105,6 +107,14 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
                 return fileError(out, err, error);
             }
             out << designSavedLine(request.designFile) << '\n';
+            return 0;
+        }
+        if (request.templateFile) {
+            try {
+                saveSvg(*request.templateFile, cuttingTemplate(*calc, request.texts));
+            } catch (const Error& error) {
+                return fileError(out, err, error);
+            }
             return 0;
         }
         return calculate(*calc, request, out, err);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/row_writer.h"
+#include "core/drawing/cutting_template.h"
 #include "core/sweep/sweep.h"
 
 namespace voltaro {
@@ -33,6 +34,7 @@ void listCalculators(std::ostream& out)
     out << "usage: voltaro-calc CALC " << formatChoice() << " [NAME=TEXT]...\n"
            "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
            "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
+           "       voltaro-calc leyden|disks|plate --template FILE.svg [NAME=TEXT]...\n"
            "       voltaro-calc CALC --help\n"
            "       voltaro-calc --help | -h | --version\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
@@ -41,7 +43,8 @@ void listCalculators(std::ostream& out)
            "one calculation for each value, every combination of several; --format csv or json\n"
            "writes the numbers of each calculation, one row or object each.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
-           "File > Save do; see 'voltaro-calc vdg --help'.\n\n"
+           "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
+           "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
         out << "  " << padded(calc->name, 14) << calc->summary << '\n';
@@ -58,6 +61,11 @@ void listFields(const Calculator& calc, std::ostream& out)
             << "  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
             << "  --save FILE  writes the six edit boxes to a design file and prints where, instead of\n"
             << "               calculating\n";
+    }
+    if (hasCuttingTemplate(calc)) {
+        out << "       voltaro-calc " << calc.name << " --template FILE.svg [NAME=TEXT]...\n\n"
+            << "  --template FILE.svg  writes the cutting template of the calculation, at true scale\n"
+            << "                       in millimetres, instead of printing its lines\n";
     }
     out << "\n" << calc.summary << "\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)

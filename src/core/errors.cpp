@@ -20,6 +20,7 @@ Error Error::fault(ErrorKind kind)
         return Error(kind, "Floating point overflow");
     case ErrorKind::MalformedNumber:
     case ErrorKind::Io:
+    case ErrorKind::Undrawable:
         break;
     }
     std::terminate();  // only the floating-point kinds have a fixed message

@@ -14,6 +14,7 @@ enum class ErrorKind {
     Overflow,          // "Floating point overflow": beyond the extended, double or 6-byte real range
     MalformedNumber,   // "'TEXT' is not a valid number": a field text that is not a number
     Io,                // a design file error: "File not found", "I/O error 32", ...
+    Undrawable,        // a cutting template refused: its message names the size at fault
 };
 
 class Error : public std::exception {

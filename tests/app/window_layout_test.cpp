@@ -193,8 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {340, 235},
                    {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
                     "RGvoltageItem1"}},
-        WindowCase{"Form2", {415, 323}, {369, 244}, {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax"}},
-        WindowCase{"Form3", {479, 109}, {316, 124}, {"Button1", "EL", "EA"}},
+        WindowCase{"Form2",
+                   {415, 323},
+                   {369, 244},
+                   {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2"}},
+        // Taller than designed by the row of its "Cutting template..." button.
+        WindowCase{"Form3", {479, 109}, {316, 156}, {"Button1", "EL", "EA", "Button2"}},
         WindowCase{"Form4",
                    {272, 159},
                    {307, 146},
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {176, 137},
                    {552, 309},
                    {"Et", "Ee", "Ew", "El", "Er", "Ec", "Button1", "Ew1", "El1", "Er1", "Ew2", "El2", "Er2", "Ec1",
-                    "Ec2", "Et2", "Button2", "Ex"}}),
+                    "Ec2", "Et2", "Button2", "Ex", "Button3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using VanDeGraaffMenu = testing_support::VoltaroTest;

@@ -10,6 +10,9 @@
 
 #include "core/calculator.h"
 #include "core/number/fixed_text.h"
+#include "core/calculators/leyden_jar.h"
+#include "core/drawing/cutting_template.h"
+#include "core/drawing/svg_writer.h"
 #include "support/temp_folder.h"
 #include "support/worked_examples.h"
 
@@ -361,6 +364,61 @@ TEST(CommandLine, LineBreaksInsideATextStartNewLines)
     const Result r = calc({"disks"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "\nFrom a plate with   50.00 x  100.00 cm can be cut two disks with radius   25.00 cm\n");
+}
+
+}  // namespace
+}  // namespace voltaro
+
+namespace voltaro {
+namespace {
+
+class CommandLineTemplateTest : public testing::Test {
+protected:
+    std::string file(const char* name) const { return (folder_ / name).string(); }
+
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(CommandLineTemplateTest, WritesTheSvgTheWindowsDraw)
+{
+    for (const char* name : {"leyden", "disks", "plate"}) {
+        SCOPED_TRACE(name);
+        const std::string svg = file("t.svg");
+        const Result r = calc({name, "--template", svg});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        const Calculator& calculator = *findCalculator(name);
+        EXPECT_EQ(testing_support::fileBytes(svg), svgText(cuttingTemplate(calculator, calculator.defaults())));
+    }
+    const Result changed = calc({"leyden", "Edmax=8", "--template", file("straight.svg"), "Edmin=8"});
+    EXPECT_EQ(changed.status, 0);
+    Inputs straight = leydenJar.defaults();
+    straight.setText("Edmax", "8");
+    straight.setText("Edmin", "8");
+    EXPECT_EQ(testing_support::fileBytes(file("straight.svg")), svgText(cuttingTemplate(leydenJar, straight)));
+}
+
+TEST_F(CommandLineTemplateTest, ARefusedShapeWritesNothing)
+{
+    const Result refused = calc({"disks", "EL=0", "--template", file("t.svg")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be "
+                           "more than 0.\n");
+    const Result fault = calc({"leyden", "Es=0", "--template", file("t.svg")});
+    EXPECT_EQ(fault.status, 1);
+    EXPECT_EQ(fault.err, "Floating point division by zero.\n");
+    EXPECT_TRUE(testing_support::namesIn(folder_.path()).empty());
+}
+
+TEST(CommandLine, TemplateUsageErrors)
+{
+    EXPECT_EQ(calc({"gap", "--template", "t.svg"}).err,
+              "voltaro-calc: calculator 'gap' draws no cutting template\nTry 'voltaro-calc --help'.\n");
+    EXPECT_EQ(calc({"leyden", "--template"}).status, 2);
+    EXPECT_EQ(calc({"leyden", "--template", "a.svg", "--template", "b.svg"}).status, 2);
+    EXPECT_NE(calc({"plate", "--help"}).out.find("--template FILE.svg"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ written=$(cat "$folder/pipe.err")
 [ -z "$written" ] || fail "closed pipe wrote: $written"
 [ "$(wc -l <"$folder/head.csv")" -eq 3 ] || fail "head read no three rows"
 
+# The file exists before the program opens it, so the wait below never reads a missing file.
+: >"$folder/rows.csv"
 "$calc" gap Edit2=0:9999999:1 --format csv >"$folder/rows.csv" 2>"$folder/int.err" &
 pid=$!
 while [ "$(wc -c <"$folder/rows.csv")" -lt 100000 ]; do sleep 0.05; done

@@ -91,6 +91,13 @@ Extended sin(Extended x)
     return std::sin(x.value());
 }
 
+Extended cos(Extended x)
+{
+    if (!std::isfinite(x.value()))
+        fault(ErrorKind::InvalidOperation);
+    return std::cos(x.value());
+}
+
 Stored::Stored(Extended value) : value_(static_cast<double>(value.value()))
 {
     if (std::isnan(value.value()))

@@ -1,0 +1,104 @@
+#include "core/drawing/plate_template.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/errors.h"
+#include "core/number/fixed_text.h"
+
+namespace voltaro {
+namespace {
+
+constexpr long double clearance = 2;  // mm between a piece and its labels
+
+std::string sizeText(double width, double length)
+{
+    return FixedText(width, 0, 2) + " x " + cmText(length);
+}
+
+// `lines` under a piece `height` high; returns the block's height and widens `widest` to them.
+Extended addLabelsBelow(Piece& piece, const std::vector<std::string>& lines, Extended height, Extended& widest)
+{
+    Extended y = height + clearance + textHeight;
+    for (const std::string& text : lines) {
+        piece.texts.push_back({pointAt(0, y), text, textHeight, TextAnchor::Start});
+        widest = std::max(widest, Extended(estimatedWidth(text, textHeight)));
+        y = y + lineStep(textHeight);
+    }
+    return y - lineStep(textHeight);
+}
+
+void refuseUndrawable(const CapacitorPlates& plates)
+{
+    requirePositive("dielectric plate width", plates.dielectricWidth);
+    requirePositive("dielectric plate length", plates.dielectricLength);
+    if (plates.plateWidth > plates.dielectricWidth || plates.plateLength > plates.dielectricLength) {
+        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the capacitor plate, " +
+                                               sizeText(plates.plateWidth, plates.plateLength) +
+                                               ", is larger than its dielectric, " +
+                                               sizeText(plates.dielectricWidth, plates.dielectricLength));
+    }
+    requirePositive("capacitor plate width", plates.plateWidth);
+    requirePositive("capacitor plate length", plates.plateLength);
+    if (plates.cornerRadius < 0)
+        throw Error(ErrorKind::Undrawable,
+                    "Cannot draw the template: the corner radius is " + cmText(plates.cornerRadius) + ", less than 0");
+    const Extended halfSide = Extended(std::min(plates.plateWidth, plates.plateLength)) * 0.5L;
+    if (Extended(plates.cornerRadius) > halfSide) {
+        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the corner radius, " +
+                                               cmText(plates.cornerRadius) +
+                                               ", is more than half the capacitor plate's smaller side, " +
+                                               cmText(Stored(halfSide).value()));
+    }
+    requirePositive("disk plate radius", plates.diskRadius);
+}
+
+Block capacitorBlock(const CapacitorPlates& plates)
+{
+    const Extended width = Extended(plates.dielectricWidth) * mmPerCm;
+    const Extended length = Extended(plates.dielectricLength) * mmPerCm;
+    const Extended margin = Extended(plates.margin) * mmPerCm;
+    Piece dielectric{"dielectric",
+                     {roundedRectangle({0, 0, Stored(width).value(), Stored(length).value()}, 0, LineKind::Reference)},
+                     {}};
+    const Rect plateRect{Stored(margin).value(), Stored(margin).value(),
+                         Stored(Extended(plates.plateWidth) * mmPerCm).value(),
+                         Stored(Extended(plates.plateLength) * mmPerCm).value()};
+    Piece plate{"capacitor-plate",
+                {roundedRectangle(plateRect, Extended(plates.cornerRadius) * mmPerCm, LineKind::Cut)},
+                {}};
+
+    Extended widest = width;
+    const Extended height = addLabelsBelow(
+        plate,
+        {"Capacitor plate " + sizeText(plates.plateWidth, plates.plateLength) + ", corner radius " +
+             cmText(plates.cornerRadius) + ": cut 2 (one per face)",
+         "centred on the dielectric " + sizeText(plates.dielectricWidth, plates.dielectricLength) +
+             " (reference), " + cmText(plates.margin) + " from each of its edges"},
+        length, widest);
+    return {{dielectric, plate}, Stored(widest).value(), Stored(height).value()};
+}
+
+Block diskBlock(const CapacitorPlates& plates)
+{
+    const Extended radius = Extended(plates.diskRadius) * mmPerCm;
+    const Point centre = pointAt(radius, radius);
+    Piece disk{"disk-plate",
+               {circle(centre, radius, LineKind::Cut), centreMark(centre, std::min(Extended(3), radius * 0.5L))},
+               {}};
+    Extended widest = radius * 2;
+    const Extended height = addLabelsBelow(
+        disk, {"Or a disk plate of the same capacitance, radius " + cmText(plates.diskRadius) + ": cut 2 (one per face)"},
+        radius * 2, widest);
+    return {{disk}, Stored(widest).value(), Stored(height).value()};
+}
+
+}  // namespace
+
+Drawing plateCapacitorTemplate(const CapacitorPlates& plates, const std::vector<InputValue>& inputs)
+{
+    refuseUndrawable(plates);
+    return sheet("Cutting template: plate capacitor", inputs, {capacitorBlock(plates), diskBlock(plates)});
+}
+
+}  // namespace voltaro

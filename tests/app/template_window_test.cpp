@@ -1,0 +1,176 @@
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "app/template_window.h"
+#include "core/drawing/page_plan.h"
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::ShownBox;
+
+struct ButtonCase {
+    const char* window;
+    const char* button;
+    const char* title;
+};
+
+class CuttingTemplateButton : public testing_support::VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    QPushButton& button() const { return control<QPushButton>(GetParam().window, GetParam().button); }
+
+    TemplateWindow* templateWindow() const
+    {
+        return window(GetParam().window).findChild<TemplateWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+TEST_P(CuttingTemplateButton, OpensTheTemplateWindowWithoutAppendingToTheLog)
+{
+    window(GetParam().window).show();
+    const QString logBefore = memo().toPlainText();
+    EXPECT_EQ(button().text(), "Cutting template...");
+
+    button().click();
+
+    TemplateWindow* shown = templateWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->windowTitle(), GetParam().title);
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+
+    // A second press shows the same window again.
+    button().click();
+    EXPECT_EQ(window(GetParam().window).findChildren<TemplateWindow*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CuttingTemplateButton,
+                         ::testing::Values(ButtonCase{"Form2", "Button2", "Cutting template: Leyden jar"},
+                                           ButtonCase{"Form3", "Button2", "Cutting template: two disks from a plate"},
+                                           ButtonCase{"Form5", "Button3", "Cutting template: plate capacitor"}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+struct RefusalCase {
+    const char* name;
+    const char* window;
+    const char* button;
+    const char* box;
+    const char* text;
+    const char* message;
+};
+
+class CuttingTemplateRefusal : public testing_support::VoltaroTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CuttingTemplateRefusal, ShowsItsMessageAndOpensNothing)
+{
+    const RefusalCase& c = GetParam();
+    window(c.window).show();
+    control<QLineEdit>(c.window, c.box).setText(c.text);
+    const QString logBefore = memo().toPlainText();
+
+    const ShownBox shown = clickExpectingBox(control<QPushButton>(c.window, c.button));
+
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.caption, "Voltaro");
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(window(c.window).findChild<TemplateWindow*>(), nullptr);
+    EXPECT_EQ(memo().toPlainText(), logBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CuttingTemplateRefusal,
+    ::testing::Values(
+        RefusalCase{"ZeroPlate", "Form3", "Button2", "EL", "0",
+                    "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0."},
+        RefusalCase{"PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
+                    "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
+                    "10.00 x 10.00 cm."},
+        RefusalCase{"CalculationFaults", "Form2", "Button2", "Es", "0", "Floating point division by zero."},
+        RefusalCase{"RefusedText", "Form2", "Button2", "Eh", "5 cm", "'5 cm' is not a valid number."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The template window of the two disks, with their default texts.
+class TemplateWindowFiles : public testing_support::VoltaroTest {
+protected:
+    void SetUp() override
+    {
+        VoltaroTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        window("Form3").show();
+        control<QPushButton>("Form3", "Button2").click();
+        shown_ = window("Form3").findChild<TemplateWindow*>();
+        ASSERT_NE(shown_, nullptr);
+    }
+
+    // Clicks `name` in the template window; each file dialog it opens gets the
+    // next of `files`, and a message box it shows is read and dismissed.
+    ShownBox clickChoosing(const char* name, std::vector<QString> files)
+    {
+        ShownBox seen;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !files.empty()) {
+                dialog->selectFile(files.front());
+                files.erase(files.begin());
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                        box->windowModality()};
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        expectingDialog_ = true;
+        answerer.start(1);
+        shown_->findChild<QPushButton*>(QString::fromUtf8(name))->click();
+        expectingDialog_ = false;
+        EXPECT_TRUE(files.empty()) << "fewer file dialogs than files";
+        return seen;
+    }
+
+    QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir folder_;
+    TemplateWindow* shown_ = nullptr;
+};
+
+TEST_F(TemplateWindowFiles, SavePdfAndSaveSvgWriteTheirFiles)
+{
+    EXPECT_FALSE(clickChoosing("SavePdfButton", {path("disks")}).shown);
+    EXPECT_FALSE(clickChoosing("SaveSvgButton", {path("disks")}).shown);
+
+    QFile pdf(path("disks.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    QFile svg(path("disks.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<g id=\"disk-2\">"));
+}
+
+TEST_F(TemplateWindowFiles, ADrawingOfMoreThanTwoHundredPagesIsRefusedBeforeAFileIsAsked)
+{
+    control<QLineEdit>("Form3", "EL").setText("4000");
+    control<QLineEdit>("Form3", "EA").setText("2500");
+    control<QPushButton>("Form3", "Button2").click();
+    const ShownBox shown = clickChoosing("PrintButton", {});
+    EXPECT_TRUE(shown.text.startsWith("Cannot print the template: the drawing, 4000.")) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.endsWith(" cm, needs more than 200 pages of A4.") ||
+                shown.text.endsWith(" cm, needs more than 200 pages of Letter."))
+        << shown.text.toStdString();
+    EXPECT_EQ(clickChoosing("SavePdfButton", {}).text, shown.text);
+}
+
+TEST_F(TemplateWindowFiles, AFolderThatIsNotThereIsReported)
+{
+    const ShownBox shown = clickChoosing("SaveSvgButton", {path("missing/disks.svg")});
+    EXPECT_EQ(shown.text, "Invalid filename.");
+}
+
+}  // namespace
+}  // namespace voltaro
