@@ -1,6 +1,7 @@
 #include "app/calc2.h"
 
 #include "app/calculator_run.h"
+#include "app/plot_window.h"
 #include "app/window_setup.h"
 #include "core/calculators/leyden_jar.h"
 #include "ui_calc2.h"
@@ -11,10 +12,13 @@ TForm2::TForm2(LineSink& log) : ui(setUpControls<Ui::TForm2>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {415, 323});
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm2::PlotButtonClick);
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() { runCalculator(*this, leydenJar, log_); }
+
+void TForm2::PlotButtonClick() { openPlotWindow(*this, leydenJar); }
 
 }  // namespace voltaro

@@ -21,6 +21,7 @@ public:
 
 private:
     void Button1Click();
+    void PlotButtonClick();
 
     std::unique_ptr<Ui::TForm2> ui;
     LineSink& log_;

@@ -1,6 +1,7 @@
 #include "app/calc3.h"
 
 #include "app/calculator_run.h"
+#include "app/plot_window.h"
 #include "app/window_setup.h"
 #include "core/calculators/two_disks.h"
 #include "ui_calc3.h"
@@ -11,10 +12,13 @@ TForm3::TForm3(LineSink& log) : ui(setUpControls<Ui::TForm3>(*this)), log_(log)
 {
     moveToDesignedPosition(*this, {479, 109});
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm3::PlotButtonClick);
 }
 
 TForm3::~TForm3() = default;
 
 void TForm3::Button1Click() { runCalculator(*this, twoDisks, log_); }
+
+void TForm3::PlotButtonClick() { openPlotWindow(*this, twoDisks); }
 
 }  // namespace voltaro

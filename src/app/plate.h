@@ -22,6 +22,7 @@ public:
 
 private:
     void Button1Click();
+    void PlotButtonClick();
     void Button2Click();
 
     std::unique_ptr<Ui::TForm5> ui;

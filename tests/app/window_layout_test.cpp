@@ -135,18 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {387, 168},
                    {340, 235},
                    {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
-                    "RGvoltageItem1"}},
-        WindowCase{"Form2", {415, 323}, {369, 244}, {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax"}},
-        WindowCase{"Form3", {479, 109}, {316, 124}, {"Button1", "EL", "EA"}},
+                    "RGvoltageItem1", "PlotButton"}},
+        WindowCase{"Form2", {415, 323}, {369, 244}, {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "PlotButton"}},
+        WindowCase{"Form3", {479, 109}, {316, 124}, {"Button1", "EL", "EA", "PlotButton"}},
         WindowCase{"Form4",
                    {272, 159},
                    {307, 146},
-                   {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1"}},
+                   {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1", "PlotButton"}},
         WindowCase{"Form5",
                    {176, 137},
                    {552, 309},
                    {"Et", "Ee", "Ew", "El", "Er", "Ec", "Button1", "Ew1", "El1", "Er1", "Ew2", "El2", "Er2", "Ec1",
-                    "Ec2", "Et2", "Button2", "Ex"}}),
+                    "Ec2", "Et2", "Button2", "Ex", "PlotButton"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using VanDeGraaffMenu = testing_support::VoltaroTest;
