@@ -184,14 +184,15 @@ void PlotWindow::redraw()
     const auto [from, to] = range();
     setRange(*across, std::min(from, to), std::max(from, to));
 
-    // One vertical axis per unit, alternating sides.
+    // One vertical axis per unit, alternating sides. The points go in last, once
+    // every axis has its range: the chart lays out a series' points again on each change.
     std::map<std::string_view, std::pair<QValueAxis*, std::pair<double, double>>> upright;
+    std::vector<QLineSeries*> series(shown.size());
     for (std::size_t c = 0; c < shown.size(); ++c) {
         const QuantityInfo& quantity = calculator_.quantities[shown[c]];
-        auto* series = new QLineSeries;
-        series->setName(nameWithUnit(quantity));
-        series->replace(curves[c]);
-        chart.addSeries(series);
+        series[c] = new QLineSeries;
+        series[c]->setName(nameWithUnit(quantity));
+        chart.addSeries(series[c]);
         auto [entry, added] = upright.try_emplace(quantity.unit);
         auto& [axis, bounds] = entry->second;
         if (added) {
@@ -204,14 +205,16 @@ void PlotWindow::redraw()
             bounds.first = std::min(bounds.first, point.y());
             bounds.second = std::max(bounds.second, point.y());
         }
-        series->attachAxis(across);
-        series->attachAxis(axis);
+        series[c]->attachAxis(across);
+        series[c]->attachAxis(axis);
     }
     for (auto& [unit, entry] : upright) {
         auto& [axis, bounds] = entry;
         if (bounds.first <= bounds.second && std::isfinite(bounds.first) && std::isfinite(bounds.second))
             setRange(*axis, bounds.first, bounds.second);
     }
+    for (std::size_t c = 0; c < shown.size(); ++c)
+        series[c]->replace(curves[c]);
 }
 
 void PlotWindow::writeImage(const QString& file) const
