@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
@@ -83,7 +84,9 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
     }
     if (!quantityBoxes_.empty())
         quantityBoxes_.front()->setChecked(true);
-    ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() + 4);
+    // Wide enough for every name beside the scroll bar that a long list brings.
+    ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() +
+                                      ui->QuantityArea->verticalScrollBar()->sizeHint().width());
     setTabOrder(ui->SEpoints, quantityBoxes_.empty() ? ui->BReset : static_cast<QWidget*>(quantityBoxes_.front()));
     for (std::size_t i = 1; i < quantityBoxes_.size(); ++i)
         setTabOrder(quantityBoxes_[i - 1], quantityBoxes_[i]);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSvgRenderer>
+#include <QValueAxis>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <fstream>
 #include <sstream>
@@ -162,6 +164,37 @@ TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
     QSvgRenderer drawing(svg);
     ASSERT_TRUE(drawing.isValid());
     EXPECT_EQ(drawing.viewBox().size(), in<PlotView>(plot, "Chart").size());
+}
+
+TEST_F(PlotWindowTest, CrossHairReadsTheAxesAndTheWheelZoomsUntilReset)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0", "20", 200, {"spark_voltage"});
+    plot.resize(860, 540);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    auto& view = in<PlotView>(plot, "Chart");
+    auto* across = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(across, nullptr);
+    const QRectF area = view.chart()->plotArea();
+    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(area.center()));
+
+    const QStringList values = view.valuesAt(middle).split(u'\n');
+    ASSERT_EQ(values.size(), 2);
+    // The middle of 0 to 20 cm, to a pixel.
+    EXPECT_EQ(values[0].section(" = ", 0, 0), "Separation d (cm)");
+    EXPECT_NEAR(values[0].section(" = ", 1).toDouble(), 10, 0.1);
+    EXPECT_TRUE(values[1].startsWith("V = ")) << values[1].toStdString();
+    EXPECT_TRUE(view.valuesAt(QPointF(1, 1)).isEmpty());
+
+    QWheelEvent wheel(middle, view.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_LT(across->max() - across->min(), 20);
+    EXPECT_GT(across->min(), 0);
+    in<QPushButton>(plot, "BReset").click();
+    EXPECT_EQ(across->min(), 0);
+    EXPECT_EQ(across->max(), 20);
 }
 
 // A plot window of each calculator, for people to look at; taken on the
