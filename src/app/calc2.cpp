@@ -2,6 +2,7 @@
 
 #include "app/calculator_run.h"
 #include "app/cutting_template_button.h"
+#include "app/plot_window.h"
 #include "app/window_setup.h"
 #include "core/calculators/leyden_jar.h"
 #include "ui_calc2.h"
@@ -14,6 +15,7 @@ TForm2::TForm2(LineSink& log) : ui(setUpControls<Ui::TForm2>(*this)), log_(log)
     pressOnReturn(*this, leydenJar, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm2::PlotButtonClick);
 }
 
 TForm2::~TForm2() = default;
@@ -21,5 +23,6 @@ TForm2::~TForm2() = default;
 void TForm2::Button1Click() { runCalculator(*this, leydenJar, log_); }
 
 void TForm2::Button2Click() { openCuttingTemplate(*this, leydenJar); }
+void TForm2::PlotButtonClick() { openPlotWindow(*this, leydenJar); }
 
 }  // namespace voltaro

@@ -2,6 +2,7 @@
 
 #include "app/calculator_run.h"
 #include "app/cutting_template_button.h"
+#include "app/plot_window.h"
 #include "app/window_setup.h"
 #include "core/calculators/two_disks.h"
 #include "ui_calc3.h"
@@ -14,6 +15,7 @@ TForm3::TForm3(LineSink& log) : ui(setUpControls<Ui::TForm3>(*this)), log_(log)
     pressOnReturn(*this, twoDisks, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm3::PlotButtonClick);
 }
 
 TForm3::~TForm3() = default;
@@ -21,5 +23,6 @@ TForm3::~TForm3() = default;
 void TForm3::Button1Click() { runCalculator(*this, twoDisks, log_); }
 
 void TForm3::Button2Click() { openCuttingTemplate(*this, twoDisks); }
+void TForm3::PlotButtonClick() { openPlotWindow(*this, twoDisks); }
 
 }  // namespace voltaro

@@ -22,6 +22,7 @@ public:
 private:
     void Button1Click();
     void Button2Click();
+    void PlotButtonClick();
 
     std::unique_ptr<Ui::TForm3> ui;
     LineSink& log_;

@@ -21,6 +21,7 @@ public:
 
 private:
     void Button1Click();
+    void PlotButtonClick();
 
     std::unique_ptr<Ui::TForm4> ui;
     LineSink& log_;

@@ -2,6 +2,7 @@
 
 #include "app/calculator_run.h"
 #include "app/cutting_template_button.h"
+#include "app/plot_window.h"
 #include "app/window_setup.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/plate_calibration.h"
@@ -17,11 +18,14 @@ TForm5::TForm5(LineSink& log) : ui(setUpControls<Ui::TForm5>(*this)), log_(log)
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm5::PlotButtonClick);
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::Button1Click() { runCalculator(*this, plateCapacitor, log_); }
+
+void TForm5::PlotButtonClick() { openPlotWindow(*this, plateCapacitor); }
 
 void TForm5::Button2Click() { runCalculator(*this, plateCalibration, log_); }
 

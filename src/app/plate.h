@@ -22,6 +22,7 @@ public:
 
 private:
     void Button1Click();
+    void PlotButtonClick();
     void Button2Click();
     void Button3Click();
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/calculator_run.h"
+#include "app/plot_window.h"
 #include "app/design_dialog.h"
 #include "app/error_report.h"
 #include "app/window_setup.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(LineSink& log)
     moveToDesignedPosition(*this, {387, 168});
     pressOnReturn(*this, vanDeGraaff, *ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm1::PlotButtonClick);
     connect(ui->Load1, &QAction::triggered, this, &TForm1::Load1Click);
     connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -63,6 +65,8 @@ std::array<QLineEdit*, 6> TForm1::designBoxes() const
 }
 
 void TForm1::Button1Click() { runCalculator(*this, vanDeGraaff, log_); }
+
+void TForm1::PlotButtonClick() { openPlotWindow(*this, vanDeGraaff); }
 
 void TForm1::Load1Click()
 {

@@ -25,6 +25,7 @@ public:
 
 private:
     void Button1Click();
+    void PlotButtonClick();
     void Load1Click();
     void Save1Click();
     void Exit1Click();

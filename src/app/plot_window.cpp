@@ -1,0 +1,283 @@
+#include "app/plot_window.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "app/calculator_run.h"
+#include "app/error_report.h"
+#include "cli/csv_writer.h"
+#include "core/design/atomic_save.h"
+#include "core/errors.h"
+#include "core/number/field_value.h"
+#include "core/sweep/even_texts.h"
+#include "ui_plot_window.h"
+
+namespace voltaro {
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString shortestText(double value)
+{
+    std::array<char, 32> text;
+    return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
+}
+
+QString nameWithUnit(const QuantityInfo& quantity)
+{
+    return quantity.unit.empty() ? qText(quantity.name) : qText(quantity.name) + " (" + qText(quantity.unit) + ")";
+}
+
+// The axis over `low`..`high`, widened where every value is the same.
+void setRange(QValueAxis& axis, double low, double high)
+{
+    if (low == high) {
+        const double margin = low == 0 ? 1 : std::abs(low) / 10;
+        low -= margin;
+        high += margin;
+    }
+    axis.setRange(low, high);
+    axis.applyNiceNumbers();
+    axis.setLabelFormat(QStringLiteral("%g"));
+}
+
+void writeBytes(const QString& file, const QByteArray& bytes)
+{
+    saveAtomically(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::PlotWindow>()), calculator_(calculator), texts_(std::move(texts))
+{
+    ui->setupUi(this);
+    if (parent)
+        setWindowTitle(parent->windowTitle() + " - " + windowTitle());
+    for (const FieldInfo& field : calculator_.fields)
+        ui->CBfield->addItem(qText(field.label), qText(field.name));
+    for (const QuantityInfo& quantity : calculator_.quantities) {
+        auto* box = new QCheckBox(nameWithUnit(quantity), ui->Quantities);
+        box->setObjectName(qText(quantity.name));
+        ui->QuantityList->insertWidget(ui->QuantityList->count() - 1, box);
+        quantityBoxes_.push_back(box);
+        connect(box, &QCheckBox::toggled, this, &PlotWindow::redraw);
+    }
+    if (!quantityBoxes_.empty())
+        quantityBoxes_.front()->setChecked(true);
+    // Wide enough for every name beside the scroll bar that a long list brings.
+    ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() +
+                                      ui->QuantityArea->verticalScrollBar()->sizeHint().width());
+    setTabOrder(ui->SEpoints, quantityBoxes_.empty() ? ui->BReset : static_cast<QWidget*>(quantityBoxes_.front()));
+    for (std::size_t i = 1; i < quantityBoxes_.size(); ++i)
+        setTabOrder(quantityBoxes_[i - 1], quantityBoxes_[i]);
+    if (!quantityBoxes_.empty())
+        setTabOrder(quantityBoxes_.back(), ui->BReset);
+
+    connect(ui->CBfield, &QComboBox::currentIndexChanged, this, &PlotWindow::fieldChosen);
+    connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::redraw);
+    connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::redraw);
+    connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::redraw);
+    connect(ui->BReset, &QPushButton::clicked, this, [this] { ui->Chart->chart()->zoomReset(); });
+    connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
+    connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
+    fieldChosen();
+}
+
+PlotWindow::~PlotWindow() = default;
+
+void PlotWindow::fieldChosen()
+{
+    // From half to twice the value the window holds; a refused text leaves the range to the user.
+    const std::string& text = texts_.text(ui->CBfield->currentData().toString().toStdString());
+    QString from, to;
+    try {
+        const long double value = fieldValue(text).value();
+        from = shortestText(static_cast<double>(value / 2));
+        to = shortestText(static_cast<double>(value * 2));
+    } catch (const Error&) {
+    }
+    const QSignalBlocker fromQuiet(ui->Efrom);
+    const QSignalBlocker toQuiet(ui->Eto);
+    ui->Efrom->setText(from);
+    ui->Eto->setText(to);
+    redraw();
+}
+
+std::pair<double, double> PlotWindow::range() const
+{
+    return {static_cast<double>(fieldValue(ui->Efrom->text().toStdString()).value()),
+            static_cast<double>(fieldValue(ui->Eto->text().toStdString()).value())};
+}
+
+Sweep PlotWindow::currentSweep() const
+{
+    const std::string field = ui->CBfield->currentData().toString().toStdString();
+    const auto [from, to] = range();
+    const std::string argument = field + "=" + ui->Efrom->text().toStdString() + ":" + ui->Eto->text().toStdString();
+    return Sweep(calculator_, texts_, {SweptField{field, argument, evenTexts(from, to, ui->SEpoints->value())}});
+}
+
+void PlotWindow::redraw()
+{
+    QChart& chart = *ui->Chart->chart();
+    chart.zoomReset();
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    ui->Lfaults->clear();
+    std::optional<Sweep> sweep;
+    try {
+        sweep.emplace(currentSweep());
+    } catch (const Error& error) {
+        ui->Lfaults->setText(qText(messageBoxText(error.message())));
+        return;
+    }
+
+    const std::size_t field = static_cast<std::size_t>(ui->CBfield->currentIndex());
+    std::vector<std::size_t> shown;
+    for (std::size_t q = 0; q < quantityBoxes_.size(); ++q)
+        if (quantityBoxes_[q]->isChecked())
+            shown.push_back(q);
+    std::vector<QList<QPointF>> curves(shown.size());
+    for (QList<QPointF>& curve : curves)
+        curve.reserve(static_cast<qsizetype>(sweep->rows()));
+    std::uint64_t faults = 0;
+    QStringList messages;
+    sweep->run([&](const CalculationRow& row) {
+        if (row.faulted()) {
+            ++faults;
+            const QString message = QString::fromStdString(row.fault);
+            if (!messages.contains(message))
+                messages << message;
+            return true;
+        }
+        for (std::size_t c = 0; c < shown.size(); ++c)
+            if (const auto& value = row.quantities[shown[c]]; value && row.inputs[field])
+                curves[c].append({*row.inputs[field], static_cast<double>(*value)});
+        return true;
+    });
+    if (faults > 0)
+        ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3").arg(faults).arg(sweep->rows()).arg(messages.join("; ")));
+
+    auto* across = new QValueAxis;
+    across->setTitleText(ui->CBfield->currentText());
+    chart.addAxis(across, Qt::AlignBottom);
+    const auto [from, to] = range();
+    setRange(*across, std::min(from, to), std::max(from, to));
+
+    // One vertical axis per unit, alternating sides. The points go in last, once
+    // every axis has its range: the chart lays out a series' points again on each change.
+    std::map<std::string_view, std::pair<QValueAxis*, std::pair<double, double>>> upright;
+    std::vector<QLineSeries*> series(shown.size());
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        const QuantityInfo& quantity = calculator_.quantities[shown[c]];
+        series[c] = new QLineSeries;
+        series[c]->setName(nameWithUnit(quantity));
+        chart.addSeries(series[c]);
+        auto [entry, added] = upright.try_emplace(quantity.unit);
+        auto& [axis, bounds] = entry->second;
+        if (added) {
+            axis = new QValueAxis;
+            axis->setTitleText(quantity.unit.empty() ? QStringLiteral("no unit") : qText(quantity.unit));
+            chart.addAxis(axis, upright.size() % 2 == 1 ? Qt::AlignLeft : Qt::AlignRight);
+            bounds = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        }
+        for (const QPointF& point : curves[c]) {
+            bounds.first = std::min(bounds.first, point.y());
+            bounds.second = std::max(bounds.second, point.y());
+        }
+        series[c]->attachAxis(across);
+        series[c]->attachAxis(axis);
+    }
+    for (auto& [unit, entry] : upright) {
+        auto& [axis, bounds] = entry;
+        if (bounds.first <= bounds.second && std::isfinite(bounds.first) && std::isfinite(bounds.second))
+            setRange(*axis, bounds.first, bounds.second);
+    }
+    for (std::size_t c = 0; c < shown.size(); ++c)
+        series[c]->replace(curves[c]);
+}
+
+void PlotWindow::writeImage(const QString& file) const
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&bytes);
+        svg.setSize(ui->Chart->size());
+        svg.setViewBox(ui->Chart->rect());
+        svg.setResolution(ui->Chart->logicalDpiX());
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        ui->Chart->render(&painter);
+    } else {
+        ui->Chart->grab().toImage().save(&bytes, "PNG");
+    }
+    writeBytes(file, bytes.data());
+}
+
+void PlotWindow::writeData(const QString& file) const
+{
+    const Sweep sweep = currentSweep();
+    std::ostringstream csv;
+    CsvWriter writer(csv);
+    writer.begin(calculator_);
+    sweep.run([&](const CalculationRow& row) {
+        writer.write(row);
+        return true;
+    });
+    saveAtomically(file.toStdString(), csv.str());
+}
+
+void PlotWindow::saveImageClick()
+{
+    QString filter;
+    QString file = QFileDialog::getSaveFileName(this, "Save image", QString(), "PNG image (*.png);;SVG image (*.svg)", &filter);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += filter.startsWith("SVG") ? ".svg" : ".png";
+    runHandler(*this, [&] { writeImage(file); });
+}
+
+void PlotWindow::saveDataClick()
+{
+    QString file = QFileDialog::getSaveFileName(this, "Save data", QString(), "CSV (*.csv)");
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += ".csv";
+    runHandler(*this, [&] { writeData(file); });
+}
+
+void openPlotWindow(QWidget& window, const Calculator& calculator)
+{
+    auto* plot = new PlotWindow(calculator, readInputs(window, calculator), &window);
+    plot->setAttribute(Qt::WA_DeleteOnClose);
+    plot->show();
+}
+
+}  // namespace voltaro

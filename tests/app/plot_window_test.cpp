@@ -1,0 +1,241 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QValueAxis>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/plot_view.h"
+#include "app/plot_window.h"
+#include "support/temp_folder.h"
+#include "voltaro_fixture.h"
+
+namespace voltaro {
+namespace {
+
+// One CSV record split at its commas; the companion's numbers hold none.
+QStringList fields(const std::string& record) { return QString::fromStdString(record).split(u','); }
+
+class PlotWindowTest : public testing_support::VoltaroTest {
+protected:
+    // Opens the plot window of `windowName` with its Plot... button.
+    PlotWindow& openPlot(const std::string& windowName)
+    {
+        QWidget& calculatorWindow = window(windowName);
+        control<QPushButton>(windowName, "PlotButton").click();
+        auto* plot = calculatorWindow.findChild<PlotWindow*>();
+        if (!plot)
+            throw std::logic_error("no plot window opened");
+        return *plot;
+    }
+
+    template <typename Control>
+    static Control& in(PlotWindow& plot, const char* name)
+    {
+        auto* found = plot.findChild<Control*>(name);
+        if (!found)
+            throw std::invalid_argument(std::string("plot window has no ") + name);
+        return *found;
+    }
+
+    // Varies the field named `field` from `from` to `to` over `points`, showing `quantities` only.
+    static void choose(PlotWindow& plot, const char* field, const QString& from, const QString& to, int points,
+                       const QStringList& quantities)
+    {
+        auto& fieldBox = in<QComboBox>(plot, "CBfield");
+        fieldBox.setCurrentIndex(fieldBox.findData(QString(field)));
+        in<QLineEdit>(plot, "Efrom").setText(from);
+        in<QLineEdit>(plot, "Eto").setText(to);
+        in<QSpinBox>(plot, "SEpoints").setValue(points);
+        for (QCheckBox* box : plot.findChildren<QCheckBox*>())
+            box->setChecked(quantities.contains(box->objectName()));
+    }
+
+    static QList<QLineSeries*> curves(PlotWindow& plot)
+    {
+        QList<QLineSeries*> found;
+        for (QAbstractSeries* series : in<PlotView>(plot, "Chart").chart()->series())
+            found << qobject_cast<QLineSeries*>(series);
+        return found;
+    }
+
+    static std::vector<std::string> savedData(PlotWindow& plot)
+    {
+        const testing_support::TempFolder folder;
+        const std::filesystem::path file = folder / "sweep.csv";
+        plot.writeData(QString::fromStdString(file.string()));
+        std::ifstream in(file);
+        std::vector<std::string> records;
+        for (std::string record; std::getline(in, record);)
+            records.push_back(record);
+        return records;
+    }
+};
+
+TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheFirstFieldOver200Points)
+{
+    control<QLineEdit>("Form4", "Edit1").setText("3");
+    PlotWindow& plot = openPlot("Form4");
+    EXPECT_EQ(in<QComboBox>(plot, "CBfield").currentText(), "Ball radius R (cm)");
+    EXPECT_EQ(in<QLineEdit>(plot, "Efrom").text(), "1.5");
+    EXPECT_EQ(in<QLineEdit>(plot, "Eto").text(), "6");
+    EXPECT_EQ(in<QSpinBox>(plot, "SEpoints").value(), 200);
+    ASSERT_EQ(curves(plot).size(), 1);
+    EXPECT_EQ(curves(plot)[0]->name(), "spark_voltage (V)");
+    EXPECT_EQ(curves(plot)[0]->count(), 200);
+}
+
+TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0.5", "20", 40, {"spark_voltage", "spark_voltage_approximation"});
+    const QList<QLineSeries*> drawn = curves(plot);
+    ASSERT_EQ(drawn.size(), 2);
+
+    const std::vector<std::string> records = savedData(plot);
+    ASSERT_EQ(records.size(), 41u);
+    const QStringList header = fields(records[0]);
+    const auto separation = header.indexOf("Edit2");
+    const auto exact = header.indexOf("spark_voltage [V]");
+    const auto approximate = header.indexOf("spark_voltage_approximation [V]");
+    ASSERT_GE(separation, 0);
+    ASSERT_GE(exact, 0);
+    ASSERT_GE(approximate, 0);
+    ASSERT_EQ(drawn[0]->count(), 40);
+    ASSERT_EQ(drawn[1]->count(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const QStringList row = fields(records[static_cast<std::size_t>(i) + 1]);
+        EXPECT_EQ(drawn[0]->at(i), QPointF(row[separation].toDouble(), row[exact].toDouble())) << i;
+        EXPECT_EQ(drawn[1]->at(i), QPointF(row[separation].toDouble(), row[approximate].toDouble())) << i;
+    }
+}
+
+TEST_F(PlotWindowTest, LeavesFaultingPointsOutAndCountsThem)
+{
+    PlotWindow& plot = openPlot("Form4");
+    // A ball radius of 0 and below faults.
+    choose(plot, "Edit1", "-1", "1", 201, {"spark_voltage"});
+
+    const std::vector<std::string> records = savedData(plot);
+    ASSERT_EQ(records.size(), 202u);
+    std::vector<std::string> faults;
+    for (std::size_t i = 1; i < records.size(); ++i)
+        if (!fields(records[i]).back().isEmpty())
+            faults.push_back(fields(records[i]).back().toStdString());
+    ASSERT_FALSE(faults.empty());
+    ASSERT_LT(faults.size(), 201u);
+    EXPECT_EQ(curves(plot)[0]->count(), 201 - static_cast<int>(faults.size()));
+    EXPECT_EQ(in<QLabel>(plot, "Lfaults").text().toStdString(),
+              std::to_string(faults.size()) + " of 201 points fault: " + faults.front());
+}
+
+TEST_F(PlotWindowTest, ShowsWhyARangeTextIsRefusedAndDrawsNothing)
+{
+    PlotWindow& plot = openPlot("Form4");
+    in<QLineEdit>(plot, "Eto").setText("2x");
+    EXPECT_EQ(in<QLabel>(plot, "Lfaults").text(), "'2x' is not a valid number.");
+    EXPECT_TRUE(curves(plot).isEmpty());
+}
+
+TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
+{
+    PlotWindow& plot = openPlot("Form1");
+    plot.resize(640, 480);
+    const testing_support::TempFolder folder;
+    const QString png = QString::fromStdString((folder / "plot.png").string());
+    const QString svg = QString::fromStdString((folder / "plot.svg").string());
+    plot.writeImage(png);
+    plot.writeImage(svg);
+
+    QImage image;
+    ASSERT_TRUE(image.load(png, "PNG"));
+    EXPECT_EQ(image.size(), in<PlotView>(plot, "Chart").size() * plot.devicePixelRatio());
+    QSvgRenderer drawing(svg);
+    ASSERT_TRUE(drawing.isValid());
+    EXPECT_EQ(drawing.viewBox().size(), in<PlotView>(plot, "Chart").size());
+}
+
+TEST_F(PlotWindowTest, CrossHairReadsTheAxesAndTheWheelZoomsUntilReset)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0", "20", 200, {"spark_voltage"});
+    plot.resize(860, 540);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    auto& view = in<PlotView>(plot, "Chart");
+    auto* across = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(across, nullptr);
+    const QRectF area = view.chart()->plotArea();
+    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(area.center()));
+
+    const QStringList values = view.valuesAt(middle).split(u'\n');
+    ASSERT_EQ(values.size(), 2);
+    // The middle of 0 to 20 cm, to a pixel.
+    EXPECT_EQ(values[0].section(" = ", 0, 0), "Separation d (cm)");
+    EXPECT_NEAR(values[0].section(" = ", 1).toDouble(), 10, 0.1);
+    EXPECT_TRUE(values[1].startsWith("V = ")) << values[1].toStdString();
+    EXPECT_TRUE(view.valuesAt(QPointF(1, 1)).isEmpty());
+
+    QWheelEvent wheel(middle, view.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_LT(across->max() - across->min(), 20);
+    EXPECT_GT(across->min(), 0);
+    in<QPushButton>(plot, "BReset").click();
+    EXPECT_EQ(across->min(), 0);
+    EXPECT_EQ(across->max(), 20);
+}
+
+// A plot window of each calculator, for people to look at; taken on the
+// virtual X display as the windows' own screenshots are.
+struct PlotShotCase {
+    const char* window;
+    const char* field;
+    QStringList quantities;
+    const char* file;
+};
+
+class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
+
+TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
+{
+    const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VOLTARO_SCREENSHOTS names no folder";
+    PlotWindow& plot = openPlot(GetParam().window);
+    auto& fieldBox = in<QComboBox>(plot, "CBfield");
+    fieldBox.setCurrentIndex(fieldBox.findData(QString(GetParam().field)));
+    for (QCheckBox* box : plot.findChildren<QCheckBox*>())
+        box->setChecked(GetParam().quantities.contains(box->objectName()));
+    plot.raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QTest::qWait(100);
+
+    const QPixmap shot = plot.screen()->grabWindow(plot.winId());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shot.save(QDir(folder).filePath(GetParam().file), "PNG")) << GetParam().file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, PlotScreenshot,
+    ::testing::Values(PlotShotCase{"Form1", "Eturns", {"charging_time"}, "plot_van_de_graaff.png"},
+                      PlotShotCase{"Form2", "Ee", {"capacitance_plates", "capacitance_cylinders"}, "plot_leyden_jar.png"},
+                      PlotShotCase{"Form3", "EA", {"disk_radius"}, "plot_two_disks.png"},
+                      PlotShotCase{"Form4", "Edit2", {"spark_voltage", "spark_voltage_approximation"}, "plot_spark_gap.png"},
+                      PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"},
+                                   "plot_plate_capacitor.png"}),
+    [](const auto& info) { return std::string(info.param.window); });
+
+}  // namespace
+}  // namespace voltaro
