@@ -1,11 +1,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "core/design/design_file.h"
 #include "support/child_process.h"
 #include "support/design_samples.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
@@ -24,6 +23,7 @@ namespace {
 using testing_support::defaultDesign;
 using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
+using testing_support::FileSizeLimit;
 using testing_support::inChild;
 using testing_support::nothingToPrepare;
 using testing_support::ioMessageOf;
@@ -154,29 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "File not found"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A file size limit makes the write itself fail halfway, with or without root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*previousHandler_)(int);
-};
 
 TEST(DesignFileHostile, SaveFailingHalfwayKeepsTheOldFileByteForByte)
 {
