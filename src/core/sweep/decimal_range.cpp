@@ -100,16 +100,16 @@ std::string digitsOf(__int128 magnitude)
 
 }  // namespace
 
-DecimalRange::DecimalRange(std::string_view spec, std::string_view argument)
+DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument)
 {
     const std::string quoted = "'" + std::string(argument) + "': ";
-    const auto first = spec.find(':');
-    const auto second = first == std::string_view::npos ? first : spec.find(':', first + 1);
-    if (second == std::string_view::npos || spec.find(':', second + 1) != std::string_view::npos)
+    const auto first = rangeText.find(':');
+    const auto second = first == std::string_view::npos ? first : rangeText.find(':', first + 1);
+    if (second == std::string_view::npos || rangeText.find(':', second + 1) != std::string_view::npos)
         throw SweepError(quoted + "a range is FROM:TO:STEP");
-    const auto from = parseDecimal(spec.substr(0, first));
-    const auto to = parseDecimal(spec.substr(first + 1, second - first - 1));
-    const auto step = parseDecimal(spec.substr(second + 1));
+    const auto from = parseDecimal(rangeText.substr(0, first));
+    const auto to = parseDecimal(rangeText.substr(first + 1, second - first - 1));
+    const auto step = parseDecimal(rangeText.substr(second + 1));
     if (!from)
         throw SweepError(quoted + "FROM is not a number");
     if (!to)

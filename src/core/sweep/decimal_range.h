@@ -13,7 +13,7 @@ public:
     // Reads "FROM:TO:STEP". Throws SweepError naming `argument` when a part is
     // not a decimal number, STEP is 0 or leads away from TO, or the parts need
     // more digits than a range keeps (about 38).
-    DecimalRange(std::string_view spec, std::string_view argument);
+    DecimalRange(std::string_view rangeText, std::string_view argument);
 
     std::uint64_t size() const { return count_; }
     // The i-th value as a decimal text the field rule reads exactly: "0.3",

@@ -22,7 +22,7 @@ Texts textsOf(const DecimalRange& range)
 
 struct RangeCase {
     const char* name;
-    const char* spec;
+    const char* rangeText;
     Texts texts;
 };
 
@@ -30,7 +30,7 @@ class DecimalRangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(DecimalRangeTest, TakesEveryValueUpToTo)
 {
-    EXPECT_EQ(textsOf(DecimalRange(GetParam().spec, GetParam().spec)), GetParam().texts);
+    EXPECT_EQ(textsOf(DecimalRange(GetParam().rangeText, GetParam().rangeText)), GetParam().texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusalCase {
     const char* name;
-    const char* spec;
+    const char* rangeText;
     const char* problem;
 };
 
@@ -59,7 +59,7 @@ class DecimalRangeRefusalTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(DecimalRangeRefusalTest, NamesTheArgumentAndThePart)
 {
     try {
-        DecimalRange(GetParam().spec, "Edit2=x");
+        DecimalRange(GetParam().rangeText, "Edit2=x");
         FAIL() << "accepted";
     } catch (const SweepError& error) {
         EXPECT_EQ(std::string(error.what()), std::string("'Edit2=x': ") + GetParam().problem);

@@ -21,9 +21,9 @@ SweptField list(const std::string& name, Texts texts)
     return {name, name + "=@list", std::move(texts)};
 }
 
-SweptField range(const std::string& name, const std::string& spec)
+SweptField range(const std::string& name, const std::string& rangeText)
 {
-    return {name, name + "=" + spec, DecimalRange(spec, name + "=" + spec)};
+    return {name, name + "=" + rangeText, DecimalRange(rangeText, name + "=" + rangeText)};
 }
 
 std::vector<CalculationRow> rowsOf(const Sweep& sweep)
