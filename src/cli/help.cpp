@@ -21,10 +21,13 @@ std::string padded(std::string_view text, std::size_t width)
 
 std::string formatChoice()
 {
-    std::string names;
-    for (const std::string_view format : outputFormats())
-        names += (names.empty() ? "" : "|") + std::string(format);
-    return "[--format " + names + "]";
+    std::string choice = "[--format ";
+    for (const std::string_view format : outputFormats()) {
+        if (choice.back() != ' ')
+            choice += '|';
+        choice += format;
+    }
+    return choice + ']';
 }
 
 }  // namespace

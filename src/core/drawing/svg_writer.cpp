@@ -92,8 +92,11 @@ std::string pathElement(const Path& path)
                           number(pen.width) + "\"";
     if (!pen.dash.empty()) {
         element += " stroke-dasharray=\"";
-        for (std::size_t i = 0; i < pen.dash.size(); ++i)
-            element += (i ? " " : "") + number(pen.dash[i]);
+        for (std::size_t i = 0; i < pen.dash.size(); ++i) {
+            if (i)
+                element += ' ';
+            element += number(pen.dash[i]);
+        }
         element += "\"";
     }
     return element + "/>";

@@ -36,8 +36,10 @@ std::string sessionFileName(const std::tm& start, int number)
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", start.tm_year + 1900, start.tm_mon + 1,
                   start.tm_mday, start.tm_hour, start.tm_min, start.tm_sec);
     std::string result = name;
-    if (number > 1)
-        result += "_" + std::to_string(number);
+    if (number > 1) {
+        result += '_';
+        result += std::to_string(number);
+    }
     return result + ".log";
 }
 

@@ -102,7 +102,9 @@ std::string digitsOf(__int128 magnitude)
 
 DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument)
 {
-    const std::string quoted = "'" + std::string(argument) + "': ";
+    std::string quoted = "'";
+    quoted += argument;
+    quoted += "': ";
     const auto first = rangeText.find(':');
     const auto second = first == std::string_view::npos ? first : rangeText.find(':', first + 1);
     if (second == std::string_view::npos || rangeText.find(':', second + 1) != std::string_view::npos)
