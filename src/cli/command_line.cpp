@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/row_writer.h"
+#include "cli/terminal_text.h"
 #include "core/design/design_file.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
@@ -24,14 +27,14 @@ constexpr int exitInterrupted = 130;  // as a shell reports a program ended by S
 
 int usageError(std::ostream& err, const std::string& problem)
 {
-    err << "voltaro-calc: " << problem << "\nTry 'voltaro-calc --help'.\n";
+    err << "voltaro-calc: " << terminalText(problem) << "\nTry 'voltaro-calc --help'.\n";
     return exitUsage;
 }
 
 int fileError(std::ostream& out, std::ostream& err, const Error& error)
 {
     out.flush();
-    err << messageBoxText(error.message()) << '\n';
+    err << terminalText(messageBoxText(error.message())) << '\n';
     return exitFault;
 }
 
@@ -62,23 +65,17 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
         if (row.faulted()) {
             faulted = true;
             out.flush();
-            err << messageBoxText(row.fault) << '\n';
+            err << terminalText(messageBoxText(row.fault)) << '\n';
         }
         return out.good() && !interrupted();
     });
-    out.flush();
-    if (!out) {
-        err << "voltaro-calc: the output could not be written\n";
-        return exitFault;
-    }
     if (interrupted())
         return exitInterrupted;
     return faulted ? exitFault : 0;
 }
 
-}  // namespace
-
-int runCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in)
+// Runs the command; returns the exit status, whether or not its output reached its reader.
+int run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in)
 {
     if (args.empty())
         return usageError(err, "no calculator named");
@@ -106,7 +103,7 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
             } catch (const Error& error) {
                 return fileError(out, err, error);
             }
-            out << designSavedLine(request.designFile) << '\n';
+            out << terminalText(designSavedLine(request.designFile)) << '\n';
             return 0;
         }
         if (request.templateFile) {
@@ -123,6 +120,24 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     } catch (const SweepError& error) {
         return usageError(err, error.what());
     }
+}
+
+}  // namespace
+
+int runCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in)
+{
+    // A write that failed leaves its reason in errno: the stream stops writing after it.
+    errno = 0;
+    const int status = run(args, out, err, in);
+    out.flush();
+    if (out)
+        return status;
+    const int reason = errno;
+    err << "voltaro-calc: cannot write the output";
+    if (reason != 0)
+        err << ": " << std::strerror(reason);
+    err << '\n';
+    return exitFault;
 }
 
 }  // namespace voltaro

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/terminal_text.h"
+
 namespace voltaro {
 namespace {
 
@@ -75,7 +77,7 @@ void CsvWriter::write(const CalculationRow& row)
         record_ += taken;
         record_ += ',';
     }
-    appendField(record_, row.fault);
+    appendField(record_, terminalText(row.fault));
     record_ += '\n';
     out_ << record_;
 }

@@ -2,12 +2,14 @@
 
 #include <ostream>
 
+#include "cli/terminal_text.h"
+
 namespace voltaro {
 
 void LinesWriter::write(const CalculationRow& row)
 {
     for (const std::string& line : row.lines)
-        out_ << line << '\n';
+        out_ << terminalLines(line) << '\n';
 }
 
 }  // namespace voltaro
