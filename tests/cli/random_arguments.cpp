@@ -35,6 +35,14 @@ namespace fs = std::filesystem;
 constexpr int runs = 500;
 constexpr auto timeLimit = std::chrono::seconds(5);
 
+// NAME=TEXT built in place: GCC 12 wrongly warns about `a + "=" + b` at -O3.
+std::string assignment(std::string name, const std::string& text)
+{
+    name += '=';
+    name += text;
+    return name;
+}
+
 class RandomArguments {
 public:
     explicit RandomArguments(fs::path folder) : folder_(std::move(folder)) {}
@@ -83,9 +91,9 @@ private:
             return {pick(2) ? "--help" : text()};
         case 6:
         case 7:
-            return {name(calc) + "=" + sweep()};
+            return {assignment(name(calc), sweep())};
         default:
-            return {name(calc) + "=" + text()};
+            return {assignment(name(calc), text())};
         }
     }
 
@@ -128,13 +136,19 @@ private:
             std::ofstream file(list, std::ios::binary);
             for (std::size_t n = pick(20); n > 0; --n)
                 file << text() << (pick(4) ? "\n" : "\r\n");
-            return "@" + list.string();
+            std::string argument = "@";
+            argument += list.string();
+            return argument;
         }
         const int from = static_cast<int>(pick(200)) - 100;
         const int rows = static_cast<int>(pick(300));
         const int step = static_cast<int>(pick(5)) + 1;
-        return std::to_string(from) + ":" + std::to_string(from + rows * step) + ":" + std::to_string(step) +
-               (pick(10) == 0 ? ":" + text() : "");
+        std::string range = std::to_string(from) + ":" + std::to_string(from + rows * step) + ":" + std::to_string(step);
+        if (pick(10) == 0) {
+            range += ':';
+            range += text();
+        }
+        return range;
     }
 
     // A path inside the folder: odd names, missing folders, the folder itself.
