@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -235,10 +235,24 @@ std::string shown(const std::vector<std::string>& args)
     return text;
 }
 
+// A word "inf" or "nan" in any case, as a number written wrongly would show.
+bool hasInfOrNan(const std::string& text)
+{
+    const auto isWordChar = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string word = text.substr(i, 3);
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((word == "inf" || word == "nan") && (i == 0 || !isWordChar(text[i - 1])) &&
+            (i + 3 == text.size() || !isWordChar(text[i + 3])))
+            return true;
+    }
+    return false;
+}
+
 // What is wrong with the run; empty when nothing is.
 std::string fault(const Run& run, const std::vector<std::string>& args)
 {
-    static const std::regex notANumber(R"(\b(inf|nan)\b)", std::regex::icase);
     if (run.hung)
         return "did not end within 5 s";
     if (WIFSIGNALED(run.status))
@@ -254,7 +268,7 @@ std::string fault(const Run& run, const std::vector<std::string>& args)
         return "wrote a control character or invalid UTF-8 on standard output";
     if (voltaro::terminalLines(run.err) != run.err)
         return "wrote a control character or invalid UTF-8 on standard error";
-    if (std::regex_search(run.out, notANumber))
+    if (hasInfOrNan(run.out))
         return "wrote Inf or NaN";
     if (status == 1) {
         const auto lines = static_cast<std::size_t>(std::count(run.err.begin(), run.err.end(), '\n'));
