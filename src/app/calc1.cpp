@@ -6,16 +6,13 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <string_view>
 
-#include "app/calc2.h"
-#include "app/calc3.h"
+#include "app/calculator_windows.h"
 #include "app/earlier_log.h"
 #include "app/error_report.h"
-#include "app/gap.h"
-#include "app/plate.h"
 #include "app/session_recorder.h"
 #include "app/start_up.h"
-#include "app/vdg1.h"
 #include "app/window_setup.h"
 #include "core/design/atomic_save.h"
 #include "core/log/session_file.h"
@@ -25,10 +22,12 @@
 namespace voltaro {
 namespace {
 
-// Brings a calculator window up as the user left it. Activating a minimised
-// window would restore it on X11, so a minimised one is left alone.
-void showWindow(QWidget& window)
+// Brings a calculator window up as the user left it, building it the first
+// time. Activating a minimised window would restore it on X11, so a minimised
+// one is left alone.
+void showWindow(CalculatorWindows& windows, std::string_view name)
 {
+    QWidget& window = windows.window(*findCalculatorWindowKind(name));
     window.show();
     if (window.isMinimized())
         return;
@@ -56,11 +55,11 @@ TForm0::TForm0(const Windows& windows)
 
 TForm0::~TForm0() = default;
 
-void TForm0::Leydenjar1Click() { showWindow(*windows_.Form2); }
-void TForm0::Cuttingdisks1Click() { showWindow(*windows_.Form3); }
-void TForm0::Button3Click() { showWindow(*windows_.Form1); }
-void TForm0::Button4Click() { showWindow(*windows_.Form4); }
-void TForm0::Button5Click() { showWindow(*windows_.Form5); }
+void TForm0::Leydenjar1Click() { showWindow(*windows_.calculatorWindows, "Form2"); }
+void TForm0::Cuttingdisks1Click() { showWindow(*windows_.calculatorWindows, "Form3"); }
+void TForm0::Button3Click() { showWindow(*windows_.calculatorWindows, "Form1"); }
+void TForm0::Button4Click() { showWindow(*windows_.calculatorWindows, "Form4"); }
+void TForm0::Button5Click() { showWindow(*windows_.calculatorWindows, "Form5"); }
 
 // Qt's own editing commands, and below them the log's.
 void TForm0::Memo1ContextPopup(const QPoint& position)

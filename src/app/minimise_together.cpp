@@ -5,8 +5,8 @@
 
 namespace voltaro {
 
-MinimiseTogether::MinimiseTogether(QWidget& mainWindow, std::vector<QWidget*> calculatorWindows)
-    : mainWindow_(mainWindow), calculatorWindows_(std::move(calculatorWindows))
+MinimiseTogether::MinimiseTogether(QWidget& mainWindow, const CalculatorWindows& calculatorWindows)
+    : mainWindow_(mainWindow), calculatorWindows_(calculatorWindows)
 {
     mainWindow_.installEventFilter(this);
 }
@@ -16,7 +16,7 @@ bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
     if (watched != &mainWindow_ || event->type() != QEvent::WindowStateChange)
         return false;
     if (mainWindow_.isMinimized()) {
-        for (QWidget* window : calculatorWindows_) {
+        for (QWidget* window : calculatorWindows_.built()) {
             if (window->isVisible()) {
                 hidden_.emplace_back(window);
                 window->hide();

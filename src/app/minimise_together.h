@@ -4,20 +4,22 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/calculator_windows.h"
+
 namespace voltaro {
 
 // Minimising the main window takes the open calculator windows with it;
 // restoring it brings them back where they were, not minimised.
 class MinimiseTogether : public QObject {
 public:
-    MinimiseTogether(QWidget& mainWindow, std::vector<QWidget*> calculatorWindows);
+    MinimiseTogether(QWidget& mainWindow, const CalculatorWindows& calculatorWindows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget& mainWindow_;
-    std::vector<QWidget*> calculatorWindows_;
+    const CalculatorWindows& calculatorWindows_;
     std::vector<QWidget*> hidden_;
 };
 

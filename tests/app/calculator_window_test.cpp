@@ -33,14 +33,24 @@ QStringList coreLines(const Calculator& calculator, const Inputs& in)
 }
 
 struct ButtonCase {
-    const char* window;
-    const char* button;
-    const char* calculator;
+    std::string window;
+    std::string button;
+    const Calculator* calculator;
 };
+
+// Every calculate button of every calculator window.
+std::vector<ButtonCase> calculateButtons()
+{
+    std::vector<ButtonCase> cases;
+    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
+        for (const CalculateButton& button : kind.calculateButtons)
+            cases.push_back({std::string(kind.name), std::string(button.button), button.calculator});
+    return cases;
+}
 
 class CalculatorButton : public testing_support::VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
 protected:
-    const Calculator& calculator() const { return *findCalculator(GetParam().calculator); }
+    const Calculator& calculator() const { return *GetParam().calculator; }
     QPushButton& button() const { return control<QPushButton>(GetParam().window, GetParam().button); }
 
     // Presses the button and returns the lines it appended.
@@ -98,12 +108,8 @@ TEST_P(CalculatorButton, AppendsTheCalculatorsLinesForWhatTheWindowShows)
     EXPECT_EQ(press(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, CalculatorButton,
-                         ::testing::Values(ButtonCase{"Form1", "Button1", "vdg"}, ButtonCase{"Form2", "Button1", "leyden"},
-                                           ButtonCase{"Form3", "Button1", "disks"}, ButtonCase{"Form4", "Button1", "gap"},
-                                           ButtonCase{"Form5", "Button1", "plate"},
-                                           ButtonCase{"Form5", "Button2", "calibration"}),
-                         [](const auto& info) { return std::string(info.param.calculator); });
+INSTANTIATE_TEST_SUITE_P(Buttons, CalculatorButton, ::testing::ValuesIn(calculateButtons()),
+                         [](const auto& info) { return std::string(info.param.calculator->name); });
 
 class VanDeGraaffWindow : public testing_support::VoltaroTest {
 protected:

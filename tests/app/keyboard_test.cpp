@@ -35,7 +35,7 @@ TEST_F(Keyboard, TabAndShiftTabLeaveTheLogWhileEnterBreaksItsLine)
     EXPECT_EQ(memo().toPlainText(), text + "\n\n");
 }
 
-class ButtonKeys : public testing_support::VoltaroTest, public ::testing::WithParamInterface<const char*> {};
+class ButtonKeys : public testing_support::VoltaroTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ButtonKeys, ReturnAndEnterPressTheFocusedPushButton)
 {
@@ -51,8 +51,8 @@ TEST_P(ButtonKeys, ReturnAndEnterPressTheFocusedPushButton)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys, ::testing::Values("Form0", "Form1", "Form2", "Form3", "Form4", "Form5"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys, ::testing::ValuesIn(testing_support::windowNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(Keyboard, ReturnOnAMainWindowButtonOpensItsWindow)
 {

@@ -26,10 +26,10 @@ const QStringList introduction{
 
 using StartUp = VoltaroTest;
 
-TEST_F(StartUp, OnlyTheMainWindowShowsTheIntroductionWithTheFocusInIt)
+// The calculator windows are built as they are first shown, so none costs start-up time.
+TEST_F(StartUp, OnlyTheMainWindowIsBuiltAndShowsTheIntroductionWithTheFocusInIt)
 {
-    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"})
-        EXPECT_FALSE(window(name).isVisible()) << name;
+    EXPECT_TRUE(windows_->calculatorWindows->built().empty());
     QWidget& main = window("Form0");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
@@ -54,7 +54,7 @@ TEST_F(StartUp, TheApplicationIsNamedVoltaroAndEachWindowHasItsOwnCaption)
 TEST_F(StartUp, EveryWindowCarriesTheIconAndTheDesktopEntryName)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName(), applicationId);
-    for (const char* name : {"Form0", "Form1", "Form2", "Form3", "Form4", "Form5"}) {
+    for (const std::string& name : testing_support::windowNames()) {
         const QList<QSize> sizes = window(name).windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256))) << name;
     }
@@ -70,15 +70,10 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheProgramWithCalculatorWindowsOpen)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-struct ButtonCase {
-    const char* button;
-    const char* window;
-};
-
-class MainWindowButton : public VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
+class MainWindowButton : public VoltaroTest, public ::testing::WithParamInterface<const CalculatorWindowKind*> {
 protected:
-    QPushButton& button() const { return control<QPushButton>("Form0", GetParam().button); }
-    QWidget& shown() const { return window(GetParam().window); }
+    QPushButton& button() const { return control<QPushButton>("Form0", std::string(GetParam()->mainWindowButton)); }
+    QWidget& shown() const { return window(std::string(GetParam()->name)); }
 };
 
 TEST_P(MainWindowButton, PressedTwiceShowsItsWindowOnceAndActivatesIt)
@@ -123,11 +118,16 @@ TEST_P(MainWindowButton, LeavesAMinimisedWindowMinimised)
     EXPECT_TRUE(shown().isMinimized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButton,
-                         ::testing::Values(ButtonCase{"Button3", "Form1"}, ButtonCase{"Button1", "Form2"},
-                                           ButtonCase{"Button2", "Form3"}, ButtonCase{"Button4", "Form4"},
-                                           ButtonCase{"Button5", "Form5"}),
-                         [](const auto& info) { return std::string(info.param.window); });
+std::vector<const CalculatorWindowKind*> allKinds()
+{
+    std::vector<const CalculatorWindowKind*> kinds;
+    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
+        kinds.push_back(&kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButton, ::testing::ValuesIn(allKinds()),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 using Minimise = VoltaroTest;
 

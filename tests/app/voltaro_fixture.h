@@ -11,14 +11,12 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/calc1.h"
-#include "app/calc2.h"
-#include "app/calc3.h"
-#include "app/gap.h"
-#include "app/plate.h"
+#include "app/calculator_windows.h"
 #include "app/start_up.h"
-#include "app/vdg1.h"
 #include "support/temp_folder.h"
 
 // Failure messages show Qt texts as texts.
@@ -28,6 +26,24 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace voltaro::testing_support {
+
+// The calculator windows' object names, in the order of their table.
+inline std::vector<std::string> calculatorWindowNames()
+{
+    std::vector<std::string> names;
+    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
+        names.emplace_back(kind.name);
+    return names;
+}
+
+// Every window's object name, the main window's first.
+inline std::vector<std::string> windowNames()
+{
+    std::vector<std::string> names{"Form0"};
+    for (std::string& name : calculatorWindowNames())
+        names.push_back(std::move(name));
+    return names;
+}
 
 // What a message box showed while a button's handler ran.
 struct ShownBox {
@@ -65,14 +81,15 @@ protected:
         windows_.reset();
     }
 
+    // The window named `name`; a calculator window not yet shown is built hidden.
     QWidget& window(const std::string& name) const
     {
-        QWidget* const all[] = {windows_->Form0.get(), windows_->Form1.get(), windows_->Form2.get(),
-                                windows_->Form3.get(), windows_->Form4.get(), windows_->Form5.get()};
-        for (QWidget* w : all)
-            if (w->objectName().toStdString() == name)
-                return *w;
-        throw std::invalid_argument("no window " + name);
+        if (name == "Form0")
+            return *windows_->Form0;
+        const CalculatorWindowKind* kind = findCalculatorWindowKind(name);
+        if (!kind)
+            throw std::invalid_argument("no window " + name);
+        return windows_->calculatorWindows->window(*kind);
     }
 
     template <typename Control>

@@ -16,14 +16,14 @@ namespace {
 // system means it, so that window managers keep them above it and taskbars
 // show the program once. On X11 this is read back from the window properties
 // that window managers and taskbars read.
-class CalculatorWindows : public testing_support::VoltaroTest {
+class ShownCalculatorWindows : public testing_support::VoltaroTest {
 protected:
     void SetUp() override
     {
         VoltaroTest::SetUp();
-        for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5"})
-            control<QPushButton>("Form0", button).click();
-        for (const char* name : calculators)
+        for (const CalculatorWindowKind& kind : calculatorWindowKinds())
+            control<QPushButton>("Form0", std::string(kind.mainWindowButton)).click();
+        for (const std::string& name : calculators)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(name))) << name;
     }
 
@@ -47,35 +47,35 @@ protected:
 
     static QString hex(const QWidget& window) { return "0x" + QString::number(window.winId(), 16); }
 
-    static constexpr const char* calculators[] = {"Form1", "Form2", "Form3", "Form4", "Form5"};
+    const std::vector<std::string> calculators = testing_support::calculatorWindowNames();
 };
 
-TEST_F(CalculatorWindows, AreWindowsOfTheirOwnThatBelongToTheMainWindow)
+TEST_F(ShownCalculatorWindows, AreWindowsOfTheirOwnThatBelongToTheMainWindow)
 {
     const QWindow* main = window("Form0").windowHandle();
     EXPECT_EQ(main->transientParent(), nullptr);
-    for (const char* name : calculators) {
+    for (const std::string& name : calculators) {
         EXPECT_TRUE(window(name).isWindow()) << name;
         EXPECT_EQ(window(name).windowHandle()->transientParent(), main) << name;
     }
 }
 
-TEST_F(CalculatorWindows, AreTransientForTheMainWindowOnX11)
+TEST_F(ShownCalculatorWindows, AreTransientForTheMainWindowOnX11)
 {
     if (!onX11() || QStandardPaths::findExecutable("xprop").isEmpty())
         GTEST_SKIP() << "needs X11 and xprop";
     EXPECT_FALSE(property(window("Form0"), "WM_TRANSIENT_FOR").contains("window id"));
-    for (const char* name : calculators)
+    for (const std::string& name : calculators)
         EXPECT_EQ(property(window(name), "WM_TRANSIENT_FOR"), "WM_TRANSIENT_FOR(WINDOW): window id # " + hex(window("Form0")))
             << name;
 }
 
-TEST_F(CalculatorWindows, StayOffTheTaskbarOnX11)
+TEST_F(ShownCalculatorWindows, StayOffTheTaskbarOnX11)
 {
     if (!onX11() || QStandardPaths::findExecutable("xprop").isEmpty())
         GTEST_SKIP() << "needs X11 and xprop";
     EXPECT_FALSE(property(window("Form0"), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
-    for (const char* name : calculators)
+    for (const std::string& name : calculators)
         EXPECT_TRUE(property(window(name), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR")) << name;
 
     // Still so after closing and showing again: window managers drop the state of a hidden window.
@@ -89,7 +89,7 @@ TEST_F(CalculatorWindows, StayOffTheTaskbarOnX11)
 // Under a window manager (tests/app/CMakeLists.txt runs these under openbox
 // with a tint2 taskbar), clicking into the main window leaves the calculator
 // windows above it; a screenshot of the whole screen shows the taskbar.
-TEST_F(CalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
+TEST_F(ShownCalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
 {
     if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
         GTEST_SKIP() << "needs X11 with a window manager";
@@ -103,7 +103,7 @@ TEST_F(CalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
     const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING").section('#', 1);
     const qsizetype mainAt = stacking.indexOf(hex(main));
     ASSERT_GE(mainAt, 0) << stacking.toStdString();
-    for (const char* name : calculators)
+    for (const std::string& name : calculators)
         EXPECT_GT(stacking.indexOf(hex(window(name))), mainAt) << name << " below the main window";
 
     const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
@@ -115,7 +115,7 @@ TEST_F(CalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
 
 // Under openbox, minimising any window of the program minimises them all;
 // restoring the main window (its taskbar entry) brings every one back.
-class MinimisedUnderAWindowManager : public CalculatorWindows, public ::testing::WithParamInterface<const char*> {};
+class MinimisedUnderAWindowManager : public ShownCalculatorWindows, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWindow)
 {
@@ -125,7 +125,7 @@ TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWi
     ASSERT_TRUE(QTest::qWaitFor([this] { return window("Form0").isMinimized(); }));
 
     window("Form0").showNormal();
-    for (const char* name : calculators) {
+    for (const std::string& name : calculators) {
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return window(name).isVisible() && !window(name).isMinimized() &&
                    !property(window(name), "_NET_WM_STATE").contains("HIDDEN");
