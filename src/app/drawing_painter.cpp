@@ -65,7 +65,7 @@ void paintText(QPainter& painter, const Text& text)
     painter.save();
     painter.translate(toQt(text.baseline));
     painter.scale(text.height / fontUnits, text.height / fontUnits);
-    QFont font(QStringLiteral("Nimbus Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(fontUnits);
     painter.setFont(font);
     painter.setPen(Qt::black);

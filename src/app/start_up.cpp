@@ -42,7 +42,7 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     // a text box lays out its empty document in the application's font as it
     // is built, so a second font would be loaded for nothing. Message boxes
     // and file dialogs share it.
-    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     auto windows = std::make_unique<Windows>();
     windows->Form0 = std::make_unique<TForm0>(*windows);

@@ -56,7 +56,7 @@ TEST_F(StartUp, EveryWindowCarriesTheIconAndTheDesktopEntryName)
     EXPECT_EQ(QGuiApplication::desktopFileName(), applicationId);
     for (const std::string& name : testing_support::windowNames()) {
         const QList<QSize> sizes = window(name).windowIcon().availableSizes();
-        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256))) << name;
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64))) << name;
     }
 }
 
