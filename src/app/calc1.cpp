@@ -4,13 +4,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <string_view>
 
 #include "app/calculator_windows.h"
 #include "app/earlier_log.h"
 #include "app/error_report.h"
+#include "app/on_demand_windows.h"
 #include "app/session_recorder.h"
 #include "app/start_up.h"
 #include "app/window_setup.h"
@@ -81,18 +80,7 @@ void TForm0::Savelogas1Click()
     runHandler(*this, [&] { saveAtomically(QFile::encodeName(file).toStdString(), log_.text()); });
 }
 
-void TForm0::Printlog1Click()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    runHandler(*this, [&] {
-        log_.print(printer);
-        if (printer.printerState() == QPrinter::Error)
-            throw Error(ErrorKind::Io, "The log could not be printed");
-    });
-}
+void TForm0::Printlog1Click() { on_demand::printLog(*this, log_); }
 
 void TForm0::Clearlog1Click()
 {

@@ -1,8 +1,7 @@
 #include "app/calc2.h"
 
 #include "app/calculator_run.h"
-#include "app/cutting_template_button.h"
-#include "app/plot_window.h"
+#include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 #include "core/calculators/leyden_jar.h"
 #include "ui_calc2.h"
@@ -22,7 +21,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() { runCalculator(*this, leydenJar, log_); }
 
-void TForm2::Button2Click() { openCuttingTemplate(*this, leydenJar); }
-void TForm2::PlotButtonClick() { openPlotWindow(*this, leydenJar); }
+void TForm2::Button2Click() { on_demand::openCuttingTemplate(*this, leydenJar); }
+void TForm2::PlotButtonClick() { on_demand::openPlotWindow(*this, leydenJar); }
 
 }  // namespace voltaro

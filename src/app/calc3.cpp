@@ -1,8 +1,7 @@
 #include "app/calc3.h"
 
 #include "app/calculator_run.h"
-#include "app/cutting_template_button.h"
-#include "app/plot_window.h"
+#include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 #include "core/calculators/two_disks.h"
 #include "ui_calc3.h"
@@ -22,7 +21,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::Button1Click() { runCalculator(*this, twoDisks, log_); }
 
-void TForm3::Button2Click() { openCuttingTemplate(*this, twoDisks); }
-void TForm3::PlotButtonClick() { openPlotWindow(*this, twoDisks); }
+void TForm3::Button2Click() { on_demand::openCuttingTemplate(*this, twoDisks); }
+void TForm3::PlotButtonClick() { on_demand::openPlotWindow(*this, twoDisks); }
 
 }  // namespace voltaro

@@ -1,7 +1,7 @@
 #include "app/gap.h"
 
 #include "app/calculator_run.h"
-#include "app/plot_window.h"
+#include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 #include "core/calculators/spark_gap.h"
 #include "ui_gap.h"
@@ -20,6 +20,6 @@ TForm4::~TForm4() = default;
 
 void TForm4::Button1Click() { runCalculator(*this, sparkGap, log_); }
 
-void TForm4::PlotButtonClick() { openPlotWindow(*this, sparkGap); }
+void TForm4::PlotButtonClick() { on_demand::openPlotWindow(*this, sparkGap); }
 
 }  // namespace voltaro

@@ -1,8 +1,7 @@
 #include "app/plate.h"
 
 #include "app/calculator_run.h"
-#include "app/cutting_template_button.h"
-#include "app/plot_window.h"
+#include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/plate_calibration.h"
@@ -25,10 +24,10 @@ TForm5::~TForm5() = default;
 
 void TForm5::Button1Click() { runCalculator(*this, plateCapacitor, log_); }
 
-void TForm5::PlotButtonClick() { openPlotWindow(*this, plateCapacitor); }
+void TForm5::PlotButtonClick() { on_demand::openPlotWindow(*this, plateCapacitor); }
 
 void TForm5::Button2Click() { runCalculator(*this, plateCalibration, log_); }
 
-void TForm5::Button3Click() { openCuttingTemplate(*this, plateCapacitor); }
+void TForm5::Button3Click() { on_demand::openCuttingTemplate(*this, plateCapacitor); }
 
 }  // namespace voltaro

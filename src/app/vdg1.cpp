@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/calculator_run.h"
-#include "app/plot_window.h"
 #include "app/design_dialog.h"
 #include "app/error_report.h"
+#include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
@@ -66,7 +66,7 @@ std::array<QLineEdit*, 6> TForm1::designBoxes() const
 
 void TForm1::Button1Click() { runCalculator(*this, vanDeGraaff, log_); }
 
-void TForm1::PlotButtonClick() { openPlotWindow(*this, vanDeGraaff); }
+void TForm1::PlotButtonClick() { on_demand::openPlotWindow(*this, vanDeGraaff); }
 
 void TForm1::Load1Click()
 {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "app/on_demand_module.h"
+#include "app/on_demand_windows.h"
 #include "support/temp_folder.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The tests look into the plot and template windows by their classes.
+    voltaro::on_demand::useLinkedModule(voltaro::onDemandModule());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

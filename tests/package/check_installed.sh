@@ -1,8 +1,9 @@
 #!/bin/sh
 # Tries the installed package as a user would: the installed voltaro-calc prints
 # the Van de Graaff worked example as the built one does (13 lines), the installed
-# voltaro shows its main window with its icon set on a virtual X display, and
-# man finds the companion's page.
+# voltaro shows its main window with its icon set on a virtual X display, the
+# module of its plot and template windows is where it looks and loads, and man
+# finds the companion's page.
 #   tests/package/check_installed.sh BUILT_VOLTARO_CALC
 set -eu
 built=$1
@@ -31,5 +32,17 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
   echo "the installed voltaro showed no main window with an icon"
   exit 1'
 echo "installed voltaro: main window shown with its icon"
+
+module=$(dpkg -L voltaro | grep '/voltaro/voltaro-windows\.so$')
+case "$module" in
+  /usr/lib/*) ;;
+  *) echo "the package holds no module of the plot and template windows in /usr/lib"; exit 1 ;;
+esac
+if ldd "$module" | grep -q 'not found' || ! nm -D --defined-only "$module" | grep -q ' voltaroOnDemandModule$'; then
+  ldd "$module"
+  echo "the installed module $module cannot be loaded"
+  exit 1
+fi
+echo "installed module: $module"
 
 man -w voltaro-calc

@@ -1,0 +1,20 @@
+#include "app/on_demand_module.h"
+
+#include "app/cutting_template_button.h"
+#include "app/log_print.h"
+#include "app/plot_window.h"
+#include "core/calculator.h"
+
+namespace voltaro {
+
+const OnDemandModule& onDemandModule()
+{
+    static const OnDemandModule module{
+        [](QWidget& window, std::string_view calculator) { openPlotWindow(window, *findCalculator(calculator)); },
+        [](QWidget& window, std::string_view calculator) { openCuttingTemplate(window, *findCalculator(calculator)); },
+        printLog,
+    };
+    return module;
+}
+
+}  // namespace voltaro
