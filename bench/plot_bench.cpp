@@ -1,12 +1,15 @@
 // A plot of the spark gap's two voltages against the separation, 200 and
 // 10,000 points: the bare calculation of the points through the sweep engine,
-// and the plot window's redraw (the same sweep, the curves handed to the
-// chart and the chart painted), on the offscreen platform.
+// and the plot window's answer to a change of its range (the same sweep,
+// calculated on the window's threads, the curves handed to the chart, and the
+// chart painted or not), on the offscreen platform. The plot's calculation
+// spans threads: its figure is the wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "app/plot_view.h"
@@ -39,9 +42,15 @@ void plotRedraw(benchmark::State& state)
     plot.resize(860, 540);
     plot.show();
     QApplication::processEvents();
+    plot.waitForCurves();
     QWidget& chart = *plot.findChild<voltaro::PlotView*>(QStringLiteral("Chart"))->viewport();
+    // The same range written two ways: each a change, each the same curves.
+    auto& to = *plot.findChild<QLineEdit*>(QStringLiteral("Eto"));
+    const QString texts[] = {to.text(), to.text() + QStringLiteral(".0")};
+    std::size_t changes = 0;
     for (auto _ : state) {
-        plot.redraw();
+        to.setText(texts[++changes % 2]);
+        plot.waitForCurves();
         if (state.range(1))
             chart.repaint();
     }

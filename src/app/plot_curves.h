@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/sweep/sweep.h"
+
+namespace voltaro {
+
+// Every point of a plot's curves, with what faulted on the way.
+struct PlotCurves {
+    // One per quantity asked for, in that order: the swept field's value
+    // against the quantity's, faulting rows and unreached quantities left out.
+    std::vector<QList<QPointF>> points;
+    std::uint64_t rows = 0;
+    std::uint64_t faults = 0;
+    // Each fault's message once, in the order they first came.
+    QStringList faultMessages;
+};
+
+// Runs `parts`, consecutive parts of one sweep, each on a thread of its own
+// as far as there are processors, and keeps the points of `quantities`
+// (positions in the calculator's list) against the field at position `field`.
+// Stops early, with the points so far, once `wanted` returns false. Safe on
+// any thread: the calculators keep no state between calculations.
+PlotCurves plotCurves(const std::vector<Sweep>& parts, std::size_t field, const std::vector<std::size_t>& quantities,
+                      const std::function<bool()>& wanted);
+
+}  // namespace voltaro
