@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgGenerator>
-#include <QThread>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -27,7 +26,6 @@
 #include "core/design/atomic_save.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
-#include "core/sweep/even_texts.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {
@@ -138,21 +136,13 @@ std::pair<double, double> PlotWindow::range() const
             static_cast<double>(fieldValue(ui->Eto->text().toStdString()).value())};
 }
 
-std::vector<Sweep> PlotWindow::currentSweep(std::size_t parts) const
+PlotSweep PlotWindow::currentSweep() const
 {
     const std::string field = ui->CBfield->currentData().toString().toStdString();
     const auto [from, to] = range();
     const std::string argument = field + "=" + ui->Efrom->text().toStdString() + ":" + ui->Eto->text().toStdString();
-    const std::vector<std::string> texts = evenTexts(from, to, ui->SEpoints->value());
-    std::vector<Sweep> sweeps;
-    for (std::size_t p = 0; p < parts; ++p) {
-        std::vector<SweptField> swept;
-        swept.push_back({field, argument,
-                         std::vector(texts.begin() + static_cast<std::ptrdiff_t>(texts.size() * p / parts),
-                                     texts.begin() + static_cast<std::ptrdiff_t>(texts.size() * (p + 1) / parts))});
-        sweeps.emplace_back(calculator_, texts_, std::move(swept));
-    }
-    return sweeps;
+    return {&calculator_, texts_, static_cast<std::size_t>(ui->CBfield->currentIndex()), argument, from, to,
+            ui->SEpoints->value()};
 }
 
 std::vector<std::size_t> PlotWindow::chosenQuantities() const
@@ -164,14 +154,12 @@ std::vector<std::size_t> PlotWindow::chosenQuantities() const
     return chosen;
 }
 
-std::optional<std::vector<Sweep>> PlotWindow::sweepToDraw()
+std::optional<PlotSweep> PlotWindow::sweepToDraw()
 {
     if (calculation_)
         std::exchange(calculation_, nullptr)->cancel();
-    // Short sweeps stay whole: a part handed to another thread must outweigh the handing.
-    const int parts = std::clamp(ui->SEpoints->value() / 2000, 1, QThread::idealThreadCount());
     try {
-        return currentSweep(static_cast<std::size_t>(parts));
+        return currentSweep();
     } catch (const Error& error) {
         clearChart();
         ui->Lfaults->setText(qText(messageBoxText(error.message())));
@@ -181,8 +169,8 @@ std::optional<std::vector<Sweep>> PlotWindow::sweepToDraw()
 
 void PlotWindow::recalculate()
 {
-    std::optional<std::vector<Sweep>> parts = sweepToDraw();
-    if (!parts)
+    std::optional<PlotSweep> sweep = sweepToDraw();
+    if (!sweep)
         return;
     auto* calculation = new QFutureWatcher<PlotCurves>(this);
     calculation_ = calculation;
@@ -194,9 +182,8 @@ void PlotWindow::recalculate()
         }
     });
     calculation->setFuture(QtConcurrent::run(
-        [parts = std::move(*parts), field = static_cast<std::size_t>(ui->CBfield->currentIndex()),
-         quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
-            promise.addResult(plotCurves(parts, field, quantities, [&] { return !promise.isCanceled(); }));
+        [sweep = std::move(*sweep), quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
+            promise.addResult(plotCurves(sweep, quantities, [&] { return !promise.isCanceled(); }));
         }));
 }
 
@@ -306,7 +293,7 @@ void PlotWindow::writeImage(const QString& file) const
 
 void PlotWindow::writeData(const QString& file) const
 {
-    const Sweep sweep = std::move(currentSweep(1).front());
+    const Sweep sweep = std::move(currentSweep().parts(1).front());
     std::ostringstream csv;
     CsvWriter writer(csv);
     writer.begin(calculator_);

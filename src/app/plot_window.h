@@ -46,10 +46,9 @@ private:
     void fieldChosen();
     // Starts calculating the curves of the current choices, dropping any calculation under way.
     void recalculate();
-    // The sweep of the current choices in as many parts as it is worth
-    // calculating at once, after dropping any calculation under way; none, and
-    // the chart emptied and the reason shown, for a refused text.
-    std::optional<std::vector<Sweep>> sweepToDraw();
+    // The sweep of the current choices, after dropping any calculation under
+    // way; none, and the chart emptied and the reason shown, for a refused text.
+    std::optional<PlotSweep> sweepToDraw();
     std::vector<std::size_t> chosenQuantities() const;
     void clearChart();
     void draw(PlotCurves curves);
@@ -60,9 +59,8 @@ private:
     void saveDataClick();
     // The range's ends; throws Error for a refused text.
     std::pair<double, double> range() const;
-    // The sweep of the current choices in `parts` consecutive sweeps of nearly
-    // as many rows each; throws as range().
-    std::vector<Sweep> currentSweep(std::size_t parts) const;
+    // The sweep of the current choices; throws as range().
+    PlotSweep currentSweep() const;
 
     std::unique_ptr<Ui::PlotWindow> ui;
     const Calculator& calculator_;
