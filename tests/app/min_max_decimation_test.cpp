@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 #include "app/min_max_decimation.h"
 
@@ -61,6 +62,8 @@ struct DecimationCase {
     // would be some 9,000 pixels apart.
     int mostApart;
 };
+
+void PrintTo(const DecimationCase& decimation, std::ostream* out) { *out << decimation.name; }
 
 class MinMaxDecimation : public ::testing::TestWithParam<DecimationCase> {};
 
