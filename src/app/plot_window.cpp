@@ -10,22 +10,22 @@
 #include <QScrollBar>
 #include <QSvgGenerator>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "app/calculator_run.h"
 #include "app/error_report.h"
+#include "app/min_max_decimation.h"
 #include "cli/csv_writer.h"
 #include "core/design/atomic_save.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
-#include "core/sweep/even_texts.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {
@@ -80,7 +80,7 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
         box->setObjectName(qText(quantity.name));
         ui->QuantityList->insertWidget(ui->QuantityList->count() - 1, box);
         quantityBoxes_.push_back(box);
-        connect(box, &QCheckBox::toggled, this, &PlotWindow::redraw);
+        connect(box, &QCheckBox::toggled, this, &PlotWindow::recalculate);
     }
     if (!quantityBoxes_.empty())
         quantityBoxes_.front()->setChecked(true);
@@ -94,16 +94,23 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
         setTabOrder(quantityBoxes_.back(), ui->BReset);
 
     connect(ui->CBfield, &QComboBox::currentIndexChanged, this, &PlotWindow::fieldChosen);
-    connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::redraw);
-    connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::redraw);
-    connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::redraw);
+    connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::recalculate);
+    connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::recalculate);
+    connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::recalculate);
     connect(ui->BReset, &QPushButton::clicked, this, [this] { ui->Chart->chart()->zoomReset(); });
     connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
     connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
+    connect(ui->Chart->chart(), &QChart::plotAreaChanged, this, &PlotWindow::decimate);
     fieldChosen();
+    // The window opens with its curves.
+    waitForCurves();
 }
 
-PlotWindow::~PlotWindow() = default;
+PlotWindow::~PlotWindow()
+{
+    if (calculation_)
+        calculation_->cancel();
+}
 
 void PlotWindow::fieldChosen()
 {
@@ -120,7 +127,7 @@ void PlotWindow::fieldChosen()
     const QSignalBlocker toQuiet(ui->Eto);
     ui->Efrom->setText(from);
     ui->Eto->setText(to);
-    redraw();
+    recalculate();
 }
 
 std::pair<double, double> PlotWindow::range() const
@@ -129,16 +136,70 @@ std::pair<double, double> PlotWindow::range() const
             static_cast<double>(fieldValue(ui->Eto->text().toStdString()).value())};
 }
 
-Sweep PlotWindow::currentSweep() const
+PlotSweep PlotWindow::currentSweep() const
 {
     const std::string field = ui->CBfield->currentData().toString().toStdString();
     const auto [from, to] = range();
     const std::string argument = field + "=" + ui->Efrom->text().toStdString() + ":" + ui->Eto->text().toStdString();
-    return Sweep(calculator_, texts_, {SweptField{field, argument, evenTexts(from, to, ui->SEpoints->value())}});
+    return {&calculator_, texts_, static_cast<std::size_t>(ui->CBfield->currentIndex()), argument, from, to,
+            ui->SEpoints->value()};
 }
 
-void PlotWindow::redraw()
+std::vector<std::size_t> PlotWindow::chosenQuantities() const
 {
+    std::vector<std::size_t> chosen;
+    for (std::size_t q = 0; q < quantityBoxes_.size(); ++q)
+        if (quantityBoxes_[q]->isChecked())
+            chosen.push_back(q);
+    return chosen;
+}
+
+std::optional<PlotSweep> PlotWindow::sweepToDraw()
+{
+    if (calculation_)
+        std::exchange(calculation_, nullptr)->cancel();
+    try {
+        return currentSweep();
+    } catch (const Error& error) {
+        clearChart();
+        ui->Lfaults->setText(qText(messageBoxText(error.message())));
+        return std::nullopt;
+    }
+}
+
+void PlotWindow::recalculate()
+{
+    std::optional<PlotSweep> sweep = sweepToDraw();
+    if (!sweep)
+        return;
+    auto* calculation = new QFutureWatcher<PlotCurves>(this);
+    calculation_ = calculation;
+    connect(calculation, &QFutureWatcherBase::finished, this, [this, calculation] {
+        calculation->deleteLater();
+        if (calculation == calculation_) {
+            calculation_ = nullptr;
+            draw(calculation->result());
+        }
+    });
+    calculation->setFuture(QtConcurrent::run(
+        [sweep = std::move(*sweep), quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
+            promise.addResult(plotCurves(sweep, quantities, [&] { return !promise.isCanceled(); }));
+        }));
+}
+
+void PlotWindow::waitForCurves()
+{
+    if (!calculation_)
+        return;
+    QFutureWatcher<PlotCurves>* calculation = std::exchange(calculation_, nullptr);
+    calculation->waitForFinished();
+    draw(calculation->result());
+}
+
+void PlotWindow::clearChart()
+{
+    series_.clear();
+    across_ = nullptr;
     QChart& chart = *ui->Chart->chart();
     chart.zoomReset();
     chart.removeAllSeries();
@@ -147,55 +208,34 @@ void PlotWindow::redraw()
         delete axis;
     }
     ui->Lfaults->clear();
-    std::optional<Sweep> sweep;
-    try {
-        sweep.emplace(currentSweep());
-    } catch (const Error& error) {
-        ui->Lfaults->setText(qText(messageBoxText(error.message())));
-        return;
-    }
+}
 
-    const std::size_t field = static_cast<std::size_t>(ui->CBfield->currentIndex());
-    std::vector<std::size_t> shown;
-    for (std::size_t q = 0; q < quantityBoxes_.size(); ++q)
-        if (quantityBoxes_[q]->isChecked())
-            shown.push_back(q);
-    std::vector<QList<QPointF>> curves(shown.size());
-    for (QList<QPointF>& curve : curves)
-        curve.reserve(static_cast<qsizetype>(sweep->rows()));
-    std::uint64_t faults = 0;
-    QStringList messages;
-    sweep->run([&](const CalculationRow& row) {
-        if (row.faulted()) {
-            ++faults;
-            const QString message = QString::fromStdString(row.fault);
-            if (!messages.contains(message))
-                messages << message;
-            return true;
-        }
-        for (std::size_t c = 0; c < shown.size(); ++c)
-            if (const auto& value = row.quantities[shown[c]]; value && row.inputs[field])
-                curves[c].append({*row.inputs[field], static_cast<double>(*value)});
-        return true;
-    });
-    if (faults > 0)
-        ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3").arg(faults).arg(sweep->rows()).arg(messages.join("; ")));
+void PlotWindow::draw(PlotCurves curves)
+{
+    clearChart();
+    curves_ = std::move(curves);
+    if (curves_.faults > 0)
+        ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3")
+                                 .arg(curves_.faults)
+                                 .arg(curves_.rows)
+                                 .arg(curves_.faultMessages.join("; ")));
 
-    auto* across = new QValueAxis;
-    across->setTitleText(ui->CBfield->currentText());
-    chart.addAxis(across, Qt::AlignBottom);
+    QChart& chart = *ui->Chart->chart();
+    across_ = new QValueAxis;
+    across_->setTitleText(ui->CBfield->currentText());
+    chart.addAxis(across_, Qt::AlignBottom);
     const auto [from, to] = range();
-    setRange(*across, std::min(from, to), std::max(from, to));
+    setRange(*across_, std::min(from, to), std::max(from, to));
 
     // One vertical axis per unit, alternating sides. The points go in last, once
     // every axis has its range: the chart lays out a series' points again on each change.
     std::map<std::string_view, std::pair<QValueAxis*, std::pair<double, double>>> upright;
-    std::vector<QLineSeries*> series(shown.size());
+    const std::vector<std::size_t> shown = chosenQuantities();
     for (std::size_t c = 0; c < shown.size(); ++c) {
         const QuantityInfo& quantity = calculator_.quantities[shown[c]];
-        series[c] = new QLineSeries;
-        series[c]->setName(nameWithUnit(quantity));
-        chart.addSeries(series[c]);
+        auto* series = new QLineSeries;
+        series->setName(nameWithUnit(quantity));
+        chart.addSeries(series);
         auto [entry, added] = upright.try_emplace(quantity.unit);
         auto& [axis, bounds] = entry->second;
         if (added) {
@@ -204,20 +244,32 @@ void PlotWindow::redraw()
             chart.addAxis(axis, upright.size() % 2 == 1 ? Qt::AlignLeft : Qt::AlignRight);
             bounds = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
         }
-        for (const QPointF& point : curves[c]) {
+        for (const QPointF& point : curves_.points[c]) {
             bounds.first = std::min(bounds.first, point.y());
             bounds.second = std::max(bounds.second, point.y());
         }
-        series[c]->attachAxis(across);
-        series[c]->attachAxis(axis);
+        series->attachAxis(across_);
+        series->attachAxis(axis);
+        series_.push_back(series);
     }
     for (auto& [unit, entry] : upright) {
         auto& [axis, bounds] = entry;
         if (bounds.first <= bounds.second && std::isfinite(bounds.first) && std::isfinite(bounds.second))
             setRange(*axis, bounds.first, bounds.second);
     }
-    for (std::size_t c = 0; c < shown.size(); ++c)
-        series[c]->replace(curves[c]);
+    connect(across_, &QValueAxis::rangeChanged, this, &PlotWindow::decimate);
+    decimate();
+}
+
+void PlotWindow::decimate()
+{
+    if (!across_)
+        return;
+    // A column of the device's pixels each, so that the line drawn is the full curve's.
+    const int columns =
+        static_cast<int>(std::ceil(ui->Chart->chart()->plotArea().width() * ui->Chart->devicePixelRatioF()));
+    for (std::size_t c = 0; c < series_.size(); ++c)
+        series_[c]->replace(minMaxDecimated(curves_.points[c], across_->min(), across_->max(), columns));
 }
 
 void PlotWindow::writeImage(const QString& file) const
@@ -241,7 +293,7 @@ void PlotWindow::writeImage(const QString& file) const
 
 void PlotWindow::writeData(const QString& file) const
 {
-    const Sweep sweep = currentSweep();
+    const Sweep sweep = std::move(currentSweep().parts(1).front());
     std::ostringstream csv;
     CsvWriter writer(csv);
     writer.begin(calculator_);

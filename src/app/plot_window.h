@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/plot_curves.h"
 #include "core/calculator.h"
 #include "core/sweep/sweep.h"
 
 class QCheckBox;
+class QLineSeries;
+class QValueAxis;
 
 namespace Ui {
 class PlotWindow;
@@ -18,7 +23,9 @@ namespace voltaro {
 
 // Curves of a calculator's quantities as one of its fields varies, the other
 // fields keeping the texts of the window it was opened from. The rows come
-// from the sweep engine that the command-line companion uses.
+// from the sweep engine that the command-line companion uses. A change
+// calculates them on another thread, so that typing never waits for a long
+// sweep; they are drawn when done, unless a later change came first.
 class PlotWindow : public QWidget {
     Q_OBJECT
 
@@ -26,8 +33,9 @@ public:
     PlotWindow(const Calculator& calculator, Inputs texts, QWidget* parent);
     ~PlotWindow() override;
 
-    // Recalculates the curves of the current choices and draws them.
-    void redraw();
+    // Draws the curves of the current choices as soon as their calculation,
+    // started by the last change, is done; returns at once if they are drawn.
+    void waitForCurves();
     // Writes the chart as drawn: SVG when `file` ends in ".svg", else PNG.
     // Throws the design file error of a write that fails.
     void writeImage(const QString& file) const;
@@ -36,18 +44,35 @@ public:
 
 private:
     void fieldChosen();
+    // Starts calculating the curves of the current choices, dropping any calculation under way.
+    void recalculate();
+    // The sweep of the current choices, after dropping any calculation under
+    // way; none, and the chart emptied and the reason shown, for a refused text.
+    std::optional<PlotSweep> sweepToDraw();
+    std::vector<std::size_t> chosenQuantities() const;
+    void clearChart();
+    void draw(PlotCurves curves);
+    // Hands each series the points of its curve that can be seen at the
+    // chart's current size and zoom.
+    void decimate();
     void saveImageClick();
     void saveDataClick();
     // The range's ends; throws Error for a refused text.
     std::pair<double, double> range() const;
     // The sweep of the current choices; throws as range().
-    Sweep currentSweep() const;
+    PlotSweep currentSweep() const;
 
     std::unique_ptr<Ui::PlotWindow> ui;
     const Calculator& calculator_;
     const Inputs texts_;
     // One per quantity, in the calculator's order.
     std::vector<QCheckBox*> quantityBoxes_;
+    // Every point of the curves drawn, which their series hold only as decimated.
+    PlotCurves curves_;
+    std::vector<QLineSeries*> series_;
+    QValueAxis* across_ = nullptr;
+    // The calculation whose curves are to be drawn next; none when they are drawn.
+    QFutureWatcher<PlotCurves>* calculation_ = nullptr;
 };
 
 // Opens a plot window over `window` for `calculator`, bound to the window's current texts.

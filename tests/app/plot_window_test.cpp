@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/plot_view.h"
@@ -49,9 +52,18 @@ protected:
         return *found;
     }
 
-    // Varies the field named `field` from `from` to `to` over `points`, showing `quantities` only.
+    // Varies the field named `field` from `from` to `to` over `points`, showing
+    // `quantities` only, and waits for the curves.
     static void choose(PlotWindow& plot, const char* field, const QString& from, const QString& to, int points,
                        const QStringList& quantities)
+    {
+        startChoosing(plot, field, from, to, points, quantities);
+        plot.waitForCurves();
+    }
+
+    // As choose(), leaving the curves to be drawn when their calculation ends.
+    static void startChoosing(PlotWindow& plot, const char* field, const QString& from, const QString& to, int points,
+                              const QStringList& quantities)
     {
         auto& fieldBox = in<QComboBox>(plot, "CBfield");
         fieldBox.setCurrentIndex(fieldBox.findData(QString(field)));
@@ -119,6 +131,57 @@ TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
         EXPECT_EQ(drawn[0]->at(i), QPointF(row[separation].toDouble(), row[exact].toDouble())) << i;
         EXPECT_EQ(drawn[1]->at(i), QPointF(row[separation].toDouble(), row[approximate].toDouble())) << i;
     }
+}
+
+TEST_F(PlotWindowTest, HandsTheChartTheVisiblePointsOfALongSweepAgainOnEachZoom)
+{
+    PlotWindow& plot = openPlot("Form4");
+    plot.resize(860, 540);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    choose(plot, "Edit2", "0", "20", 10'000, {"spark_voltage"});
+    auto& view = in<PlotView>(plot, "Chart");
+    std::vector<QPointF> full;
+    const std::vector<std::string> records = savedData(plot);
+    const auto separation = fields(records[0]).indexOf("Edit2");
+    const auto voltage = fields(records[0]).indexOf("spark_voltage [V]");
+    for (std::size_t i = 1; i < records.size(); ++i)
+        full.emplace_back(fields(records[i])[separation].toDouble(), fields(records[i])[voltage].toDouble());
+    ASSERT_EQ(full.size(), 10'000u);
+    const auto columns = view.chart()->plotArea().width() * view.devicePixelRatioF();
+
+    // Points of the sweep, in its order, its ends among them, a few per column.
+    const QList<QPointF> drawn = curves(plot)[0]->points();
+    EXPECT_LE(drawn.size(), 4 * columns + 4);
+    EXPECT_EQ(drawn.front(), full.front());
+    EXPECT_EQ(drawn.back(), full.back());
+    EXPECT_TRUE(std::includes(full.begin(), full.end(), drawn.begin(), drawn.end(),
+                              [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+
+    // Zoomed in to fewer points than columns, the series holds every one in sight.
+    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(view.chart()->plotArea().center()));
+    QWheelEvent wheel(middle, view.mapToGlobal(middle), {}, {0, 120 * 14}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    auto* across = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
+    std::vector<QPointF> inSight;
+    std::copy_if(full.begin(), full.end(), std::back_inserter(inSight),
+                 [&](QPointF point) { return point.x() >= across->min() && point.x() <= across->max(); });
+    ASSERT_GT(inSight.size(), 100u);
+    ASSERT_LT(static_cast<double>(inSight.size()), columns);
+    const QList<QPointF> zoomed = curves(plot)[0]->points();
+    EXPECT_TRUE(std::includes(zoomed.begin(), zoomed.end(), inSight.begin(), inSight.end(),
+                              [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+}
+
+TEST_F(PlotWindowTest, DrawsTheLastChoicesOnceTheCalculationsEnd)
+{
+    PlotWindow& plot = openPlot("Form4");
+    startChoosing(plot, "Edit2", "0.5", "20", 100'000, {"spark_voltage"});
+    in<QSpinBox>(plot, "SEpoints").setValue(40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.findChildren<QFutureWatcherBase*>().isEmpty(); }, 30'000));
+    ASSERT_EQ(curves(plot).size(), 1);
+    EXPECT_EQ(curves(plot)[0]->count(), 40);
 }
 
 TEST_F(PlotWindowTest, LeavesFaultingPointsOutAndCountsThem)
@@ -218,6 +281,7 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
     fieldBox.setCurrentIndex(fieldBox.findData(QString(GetParam().field)));
     for (QCheckBox* box : plot.findChildren<QCheckBox*>())
         box->setChecked(GetParam().quantities.contains(box->objectName()));
+    plot.waitForCurves();
     plot.raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
     QTest::qWait(100);
