@@ -8,7 +8,9 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -117,10 +119,15 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
     waitForCurves();
 }
 
-PlotWindow::~PlotWindow()
+PlotWindow::~PlotWindow() { stopCalculation(); }
+
+void PlotWindow::stopCalculation()
 {
     if (calculation_)
-        calculation_->cancel();
+        std::exchange(calculation_, nullptr)->cancel();
+    // A calculation waiting to start its whole sweep goes on, to see that it is cancelled.
+    if (wholeMayStart_)
+        std::exchange(wholeMayStart_, nullptr)->release();
 }
 
 void PlotWindow::fieldChosen()
@@ -167,8 +174,7 @@ std::vector<std::size_t> PlotWindow::chosenQuantities() const
 
 std::optional<PlotSweep> PlotWindow::sweepToDraw()
 {
-    if (calculation_)
-        std::exchange(calculation_, nullptr)->cancel();
+    stopCalculation();
     try {
         return currentSweep();
     } catch (const Error& error) {
@@ -190,11 +196,21 @@ void PlotWindow::recalculate()
     }
     auto* calculation = new QFutureWatcher<PlotCurves>(this);
     calculation_ = calculation;
-    if (preview)
+    // The whole sweep takes every processor: it starts once the preview is painted.
+    auto wholeMayStart = std::make_shared<QSemaphore>();
+    if (preview) {
+        wholeMayStart_ = wholeMayStart;
         connect(calculation, &QFutureWatcherBase::resultReadyAt, this, [this, calculation](int index) {
-            if (index == 0 && calculation == calculation_)
-                draw(calculation->resultAt(0), Stage::Preview);
+            if (index != 0 || calculation != calculation_)
+                return;
+            draw(calculation->resultAt(0), Stage::Preview);
+            // Queued behind the paint that the drawing asked for.
+            QTimer::singleShot(0, this, [this, calculation] {
+                if (calculation == calculation_ && wholeMayStart_)
+                    std::exchange(wholeMayStart_, nullptr)->release();
+            });
         });
+    }
     connect(calculation, &QFutureWatcherBase::finished, this, [this, calculation] {
         calculation->deleteLater();
         if (calculation == calculation_) {
@@ -202,11 +218,13 @@ void PlotWindow::recalculate()
             draw(wholeCurves(*calculation), Stage::Whole);
         }
     });
-    calculation->setFuture(QtConcurrent::run([sweep = std::move(*sweep), preview = std::move(preview),
+    calculation->setFuture(QtConcurrent::run([sweep = std::move(*sweep), preview = std::move(preview), wholeMayStart,
                                               quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
         const auto wanted = [&] { return !promise.isCanceled(); };
-        if (preview)
+        if (preview) {
             promise.addResult(plotCurves(*preview, quantities, wanted));
+            wholeMayStart->acquire();
+        }
         promise.addResult(plotCurves(sweep, quantities, wanted));
     }));
 }
@@ -215,6 +233,8 @@ void PlotWindow::waitForCurves()
 {
     if (!calculation_)
         return;
+    if (wholeMayStart_)
+        std::exchange(wholeMayStart_, nullptr)->release();
     QFutureWatcher<PlotCurves>* calculation = std::exchange(calculation_, nullptr);
     calculation->waitForFinished();
     draw(wholeCurves(*calculation), Stage::Whole);

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLineSeries;
+class QSemaphore;
 class QValueAxis;
 
 namespace Ui {
@@ -55,6 +56,8 @@ private:
     // The sweep of the current choices, after dropping any calculation under
     // way; none, and the chart emptied and the reason shown, for a refused text.
     std::optional<PlotSweep> sweepToDraw();
+    // Cancels the calculation under way, if any.
+    void stopCalculation();
     std::vector<std::size_t> chosenQuantities() const;
     void clearChart();
     enum class Stage { Preview, Whole };
@@ -81,6 +84,8 @@ private:
     // The calculation whose curves are to be drawn next; none when they are
     // drawn whole. Its results: the preview's curves if it has one, then the whole's.
     QFutureWatcher<PlotCurves>* calculation_ = nullptr;
+    // Released to let that calculation go on from its preview to the whole.
+    std::shared_ptr<QSemaphore> wholeMayStart_;
 };
 
 // Opens a plot window over `window` for `calculator`, bound to the window's current texts.
