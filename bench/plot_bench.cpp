@@ -2,8 +2,9 @@
 // 10,000 points, on the offscreen platform: the bare calculation of the points
 // through the sweep engine; the same sweep calculated as the plot does, in
 // parts on the processors; the plot window's answer to a change of its range,
-// from the change to the curves handed to the chart, and painted or not; and
-// the share of that which holds up the window. The plot's calculation spans
+// from the change to the curves handed to the chart, and painted or not; at
+// 10,000 points, from the change to the preview painted; and the share of that
+// which holds up the window. The plot's calculation spans
 // threads: its figure is the wall-clock time.
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,15 @@ public:
     // Writes the range's end the other way: a change, and the same curves.
     void change() { to_.setText(texts_[++changes_ % 2]); }
     void waitForCurves() { plot_.waitForCurves(); }
+    // Lets the window take its events until it has drawn curves: the preview, of a long sweep.
+    void waitForDrawing()
+    {
+        bool drawn = false;
+        const QObject watching;
+        QObject::connect(&plot_, &voltaro::PlotWindow::curvesDrawn, &watching, [&] { drawn = true; });
+        while (!drawn)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     // Lets go of the calculations drawn, as the window's event loop would, untimed.
     void settle(benchmark::State& state)
     {
@@ -71,11 +81,12 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    void paint() { plot_.findChild<voltaro::PlotView*>(QStringLiteral("Chart"))->viewport()->repaint(); }
+    void paint() { view_.viewport()->repaint(); }
 
 private:
     voltaro::PlotWindow plot_;
     QLineEdit& to_ = *plot_.findChild<QLineEdit*>(QStringLiteral("Eto"));
+    voltaro::PlotView& view_ = *plot_.findChild<voltaro::PlotView*>(QStringLiteral("Chart"));
     QString texts_[2];
     std::size_t changes_ = 0;
 };
@@ -88,6 +99,21 @@ void plotRedraw(benchmark::State& state)
         plot.waitForCurves();
         if (state.range(1))
             plot.paint();
+        plot.settle(state);
+    }
+}
+
+// The whole sweep's calculation goes on untimed after the preview is painted.
+void plotPreview(benchmark::State& state)
+{
+    SparkGapPlot plot(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        plot.change();
+        plot.waitForDrawing();
+        plot.paint();
+        state.PauseTiming();
+        plot.waitForCurves();
+        state.ResumeTiming();
         plot.settle(state);
     }
 }
@@ -110,6 +136,7 @@ void plotChange(benchmark::State& state)
 BENCHMARK(bareCalculation)->Arg(200)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plotCurves)->Arg(200)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plotRedraw)->ArgsProduct({{200, 10'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(plotPreview)->Arg(10'000)->Unit(benchmark::kMillisecond);
 // As many changes as there is time for in the calculations.
 BENCHMARK(plotChange)->Arg(200)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(40);
 

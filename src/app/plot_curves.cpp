@@ -35,9 +35,19 @@ PlotCurves curvesOf(const Sweep& sweep, std::size_t field, const std::vector<std
 
 }  // namespace
 
+std::vector<std::string> PlotSweep::values() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>((points - 2) / step + 2));
+    for (int i = 0; i < points - 1; i += step)
+        texts.push_back(evenText(from, to, points, i));
+    texts.push_back(evenText(from, to, points, points - 1));
+    return texts;
+}
+
 std::vector<Sweep> PlotSweep::parts(std::size_t count) const
 {
-    const std::vector<std::string> values = evenTexts(from, to, points);
+    const std::vector<std::string> values = this->values();
     const std::string name(calculator->fields[field].name);
     std::vector<Sweep> sweeps;
     for (std::size_t p = 0; p < count; ++p) {
@@ -54,7 +64,7 @@ PlotCurves plotCurves(const PlotSweep& sweep, const std::vector<std::size_t>& qu
                       const std::function<bool()>& wanted)
 {
     // Short sweeps stay whole: handing a part to another thread would cost more than it saves.
-    const int count = std::clamp(sweep.points / 2000, 1, QThread::idealThreadCount());
+    const int count = std::clamp((sweep.points / sweep.step) / 2000, 1, QThread::idealThreadCount());
     const std::vector<Sweep> parts = sweep.parts(static_cast<std::size_t>(count));
     if (parts.size() == 1)
         return curvesOf(parts.front(), sweep.field, quantities, wanted);

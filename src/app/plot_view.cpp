@@ -31,7 +31,7 @@ QString PlotView::valuesAt(QPointF position) const
 {
     const QRectF area = chart()->plotArea();
     const QPointF at = chart()->mapFromScene(mapToScene(position.toPoint()));
-    if (!area.contains(at))
+    if (!crossHairShown_ || !area.contains(at))
         return {};
     QStringList parts;
     for (QAbstractAxis* axis : chart()->axes()) {
@@ -87,6 +87,13 @@ void PlotView::wheelEvent(QWheelEvent* event)
     chart()->zoomIn(QRectF(at.x() - (at.x() - area.left()) * factor, at.y() - (at.y() - area.top()) * factor,
                            area.width() * factor, area.height() * factor));
     event->accept();
+}
+
+void PlotView::setCrossHairShown(bool shown)
+{
+    crossHairShown_ = shown;
+    if (!shown)
+        hideCrossHair();
 }
 
 void PlotView::hideCrossHair()

@@ -15,8 +15,11 @@ class PlotView : public QChartView {
 public:
     explicit PlotView(QWidget* parent = nullptr);
 
-    // The cross-hair's text at `position` in the view; empty outside the plot area.
+    // The cross-hair's text at `position` in the view; empty outside the plot
+    // area and while the cross-hair is not shown.
     QString valuesAt(QPointF position) const;
+    // Shows the cross-hair under the pointer, as at first, or not.
+    void setCrossHairShown(bool shown);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -29,6 +32,7 @@ private:
     QGraphicsLineItem* vertical_;
     QGraphicsLineItem* horizontal_;
     QGraphicsSimpleTextItem* values_;
+    bool crossHairShown_ = true;
 };
 
 }  // namespace voltaro

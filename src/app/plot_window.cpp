@@ -8,7 +8,9 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -60,6 +62,17 @@ void setRange(QValueAxis& axis, double low, double high)
     axis.setLabelFormat(QStringLiteral("%g"));
 }
 
+// Sweeps of more points than this are drawn first from a preview of about
+// previewPoints of them, which takes a frame where the whole takes more.
+constexpr int previewAbove = 2000;
+constexpr int previewPoints = 500;
+
+// The curves of every point of a finished calculation, which come after its preview's.
+PlotCurves wholeCurves(const QFutureWatcher<PlotCurves>& calculation)
+{
+    return calculation.resultAt(calculation.future().resultCount() - 1);
+}
+
 void writeBytes(const QString& file, const QByteArray& bytes)
 {
     saveAtomically(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -106,10 +119,15 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
     waitForCurves();
 }
 
-PlotWindow::~PlotWindow()
+PlotWindow::~PlotWindow() { stopCalculation(); }
+
+void PlotWindow::stopCalculation()
 {
     if (calculation_)
-        calculation_->cancel();
+        std::exchange(calculation_, nullptr)->cancel();
+    // A calculation waiting to start its whole sweep goes on, to see that it is cancelled.
+    if (wholeMayStart_)
+        std::exchange(wholeMayStart_, nullptr)->release();
 }
 
 void PlotWindow::fieldChosen()
@@ -156,8 +174,7 @@ std::vector<std::size_t> PlotWindow::chosenQuantities() const
 
 std::optional<PlotSweep> PlotWindow::sweepToDraw()
 {
-    if (calculation_)
-        std::exchange(calculation_, nullptr)->cancel();
+    stopCalculation();
     try {
         return currentSweep();
     } catch (const Error& error) {
@@ -172,28 +189,55 @@ void PlotWindow::recalculate()
     std::optional<PlotSweep> sweep = sweepToDraw();
     if (!sweep)
         return;
+    std::optional<PlotSweep> preview;
+    if (sweep->points > previewAbove) {
+        preview = sweep;
+        preview->step = (sweep->points - 1 + previewPoints - 2) / (previewPoints - 1);
+    }
     auto* calculation = new QFutureWatcher<PlotCurves>(this);
     calculation_ = calculation;
+    // The whole sweep takes every processor: it starts once the preview is painted.
+    auto wholeMayStart = std::make_shared<QSemaphore>();
+    if (preview) {
+        wholeMayStart_ = wholeMayStart;
+        connect(calculation, &QFutureWatcherBase::resultReadyAt, this, [this, calculation](int index) {
+            if (index != 0 || calculation != calculation_)
+                return;
+            draw(calculation->resultAt(0), Stage::Preview);
+            // Queued behind the paint that the drawing asked for.
+            QTimer::singleShot(0, this, [this, calculation] {
+                if (calculation == calculation_ && wholeMayStart_)
+                    std::exchange(wholeMayStart_, nullptr)->release();
+            });
+        });
+    }
     connect(calculation, &QFutureWatcherBase::finished, this, [this, calculation] {
         calculation->deleteLater();
         if (calculation == calculation_) {
             calculation_ = nullptr;
-            draw(calculation->result());
+            draw(wholeCurves(*calculation), Stage::Whole);
         }
     });
-    calculation->setFuture(QtConcurrent::run(
-        [sweep = std::move(*sweep), quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
-            promise.addResult(plotCurves(sweep, quantities, [&] { return !promise.isCanceled(); }));
-        }));
+    calculation->setFuture(QtConcurrent::run([sweep = std::move(*sweep), preview = std::move(preview), wholeMayStart,
+                                              quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
+        const auto wanted = [&] { return !promise.isCanceled(); };
+        if (preview) {
+            promise.addResult(plotCurves(*preview, quantities, wanted));
+            wholeMayStart->acquire();
+        }
+        promise.addResult(plotCurves(sweep, quantities, wanted));
+    }));
 }
 
 void PlotWindow::waitForCurves()
 {
     if (!calculation_)
         return;
+    if (wholeMayStart_)
+        std::exchange(wholeMayStart_, nullptr)->release();
     QFutureWatcher<PlotCurves>* calculation = std::exchange(calculation_, nullptr);
     calculation->waitForFinished();
-    draw(calculation->result());
+    draw(wholeCurves(*calculation), Stage::Whole);
 }
 
 void PlotWindow::clearChart()
@@ -210,11 +254,15 @@ void PlotWindow::clearChart()
     ui->Lfaults->clear();
 }
 
-void PlotWindow::draw(PlotCurves curves)
+void PlotWindow::draw(PlotCurves curves, Stage stage)
 {
     clearChart();
     curves_ = std::move(curves);
-    if (curves_.faults > 0)
+    // A preview's axes and faults are not yet those of the whole.
+    ui->Chart->setCrossHairShown(stage == Stage::Whole);
+    if (stage == Stage::Preview)
+        ui->Lfaults->setText(QStringLiteral("Calculating %1 points...").arg(ui->SEpoints->value()));
+    else if (curves_.faults > 0)
         ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3")
                                  .arg(curves_.faults)
                                  .arg(curves_.rows)
@@ -259,6 +307,7 @@ void PlotWindow::draw(PlotCurves curves)
     }
     connect(across_, &QValueAxis::rangeChanged, this, &PlotWindow::decimate);
     decimate();
+    emit curvesDrawn();
 }
 
 void PlotWindow::decimate()
@@ -306,6 +355,7 @@ void PlotWindow::writeData(const QString& file) const
 
 void PlotWindow::saveImageClick()
 {
+    waitForCurves();
     QString filter;
     QString file = QFileDialog::getSaveFileName(this, "Save image", QString(), "PNG image (*.png);;SVG image (*.svg)", &filter);
     if (file.isEmpty())
@@ -317,6 +367,7 @@ void PlotWindow::saveImageClick()
 
 void PlotWindow::saveDataClick()
 {
+    waitForCurves();
     QString file = QFileDialog::getSaveFileName(this, "Save data", QString(), "CSV (*.csv)");
     if (file.isEmpty())
         return;

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLineSeries;
+class QSemaphore;
 class QValueAxis;
 
 namespace Ui {
@@ -25,7 +26,8 @@ namespace voltaro {
 // fields keeping the texts of the window it was opened from. The rows come
 // from the sweep engine that the command-line companion uses. A change
 // calculates them on another thread, so that typing never waits for a long
-// sweep; they are drawn when done, unless a later change came first.
+// sweep; they are drawn when done, unless a later change came first. A long
+// sweep is drawn first from a preview of some of its points, calculated first.
 class PlotWindow : public QWidget {
     Q_OBJECT
 
@@ -33,14 +35,19 @@ public:
     PlotWindow(const Calculator& calculator, Inputs texts, QWidget* parent);
     ~PlotWindow() override;
 
-    // Draws the curves of the current choices as soon as their calculation,
-    // started by the last change, is done; returns at once if they are drawn.
+    // Draws the curves of the current choices, all their points, as soon as
+    // their calculation, started by the last change, is done; returns at once
+    // if they are drawn.
     void waitForCurves();
     // Writes the chart as drawn: SVG when `file` ends in ".svg", else PNG.
     // Throws the design file error of a write that fails.
     void writeImage(const QString& file) const;
     // Writes the current sweep as the companion's CSV. Throws as writeImage.
     void writeData(const QString& file) const;
+
+signals:
+    // After each drawing of curves: a long sweep's preview, then the whole.
+    void curvesDrawn();
 
 private:
     void fieldChosen();
@@ -49,9 +56,12 @@ private:
     // The sweep of the current choices, after dropping any calculation under
     // way; none, and the chart emptied and the reason shown, for a refused text.
     std::optional<PlotSweep> sweepToDraw();
+    // Cancels the calculation under way, if any.
+    void stopCalculation();
     std::vector<std::size_t> chosenQuantities() const;
     void clearChart();
-    void draw(PlotCurves curves);
+    enum class Stage { Preview, Whole };
+    void draw(PlotCurves curves, Stage stage);
     // Hands each series the points of its curve that can be seen at the
     // chart's current size and zoom.
     void decimate();
@@ -71,8 +81,11 @@ private:
     PlotCurves curves_;
     std::vector<QLineSeries*> series_;
     QValueAxis* across_ = nullptr;
-    // The calculation whose curves are to be drawn next; none when they are drawn.
+    // The calculation whose curves are to be drawn next; none when they are
+    // drawn whole. Its results: the preview's curves if it has one, then the whole's.
     QFutureWatcher<PlotCurves>* calculation_ = nullptr;
+    // Released to let that calculation go on from its preview to the whole.
+    std::shared_ptr<QSemaphore> wholeMayStart_;
 };
 
 // Opens a plot window over `window` for `calculator`, bound to the window's current texts.

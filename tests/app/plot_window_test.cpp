@@ -15,10 +15,12 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "app/min_max_decimation.h"
 #include "app/plot_view.h"
 #include "app/plot_window.h"
 #include "support/temp_folder.h"
@@ -82,6 +84,18 @@ protected:
         return found;
     }
 
+    // The points of `quantity` against `field` in the CSV records of a sweep.
+    static std::vector<QPointF> csvPoints(const std::vector<std::string>& records, const QString& field,
+                                          const QString& quantity)
+    {
+        const auto across = fields(records[0]).indexOf(field);
+        const auto upright = fields(records[0]).indexOf(quantity);
+        std::vector<QPointF> points;
+        for (std::size_t i = 1; i < records.size(); ++i)
+            points.emplace_back(fields(records[i])[across].toDouble(), fields(records[i])[upright].toDouble());
+        return points;
+    }
+
     static std::vector<std::string> savedData(PlotWindow& plot)
     {
         const testing_support::TempFolder folder;
@@ -141,12 +155,7 @@ TEST_F(PlotWindowTest, HandsTheChartTheVisiblePointsOfALongSweepAgainOnEachZoom)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
     choose(plot, "Edit2", "0", "20", 10'000, {"spark_voltage"});
     auto& view = in<PlotView>(plot, "Chart");
-    std::vector<QPointF> full;
-    const std::vector<std::string> records = savedData(plot);
-    const auto separation = fields(records[0]).indexOf("Edit2");
-    const auto voltage = fields(records[0]).indexOf("spark_voltage [V]");
-    for (std::size_t i = 1; i < records.size(); ++i)
-        full.emplace_back(fields(records[i])[separation].toDouble(), fields(records[i])[voltage].toDouble());
+    const std::vector<QPointF> full = csvPoints(savedData(plot), "Edit2", "spark_voltage [V]");
     ASSERT_EQ(full.size(), 10'000u);
     const auto columns = view.chart()->plotArea().width() * view.devicePixelRatioF();
 
@@ -172,6 +181,50 @@ TEST_F(PlotWindowTest, HandsTheChartTheVisiblePointsOfALongSweepAgainOnEachZoom)
     const QList<QPointF> zoomed = curves(plot)[0]->points();
     EXPECT_TRUE(std::includes(zoomed.begin(), zoomed.end(), inSight.begin(), inSight.end(),
                               [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+}
+
+TEST_F(PlotWindowTest, DrawsALongSweepFirstFromAPreviewOfItsOwnPoints)
+{
+    PlotWindow& plot = openPlot("Form4");
+    plot.resize(860, 540);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    auto& view = in<PlotView>(plot, "Chart");
+    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(view.chart()->plotArea().center()));
+    // Each drawing's points handed to the chart, with the fault line and the cross-hair then.
+    struct Drawing {
+        QList<QPointF> points;
+        QString faults;
+        QString crossHair;
+    };
+    std::vector<Drawing> drawings;
+    const QObject watching;
+    QObject::connect(&plot, &PlotWindow::curvesDrawn, &watching, [&] {
+        drawings.push_back({curves(plot)[0]->points(), in<QLabel>(plot, "Lfaults").text(), view.valuesAt(middle)});
+    });
+
+    startChoosing(plot, "Edit2", "0", "20", 10'000, {"spark_voltage"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.findChildren<QFutureWatcherBase*>().isEmpty(); }, 30'000));
+    const std::vector<QPointF> full = csvPoints(savedData(plot), "Edit2", "spark_voltage [V]");
+    ASSERT_EQ(full.size(), 10'000u);
+    ASSERT_EQ(drawings.size(), 2u);
+
+    const Drawing& preview = drawings[0];
+    EXPECT_EQ(preview.faults, "Calculating 10000 points...");
+    EXPECT_TRUE(preview.crossHair.isEmpty());
+    EXPECT_GE(preview.points.size(), 400);
+    EXPECT_LE(preview.points.size(), 1000);
+    EXPECT_EQ(preview.points.front(), full.front());
+    EXPECT_EQ(preview.points.back(), full.back());
+    EXPECT_TRUE(std::includes(full.begin(), full.end(), preview.points.begin(), preview.points.end(),
+                              [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+
+    auto* across = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
+    const auto columns = static_cast<int>(std::ceil(view.chart()->plotArea().width() * view.devicePixelRatioF()));
+    EXPECT_EQ(curves(plot)[0]->points(),
+              minMaxDecimated(QList<QPointF>(full.begin(), full.end()), across->min(), across->max(), columns));
+    EXPECT_TRUE(in<QLabel>(plot, "Lfaults").text().isEmpty());
+    EXPECT_FALSE(view.valuesAt(middle).isEmpty());
 }
 
 TEST_F(PlotWindowTest, DrawsTheLastChoicesOnceTheCalculationsEnd)

@@ -10,4 +10,7 @@ namespace voltaro {
 // `points` is at least 2.
 std::vector<std::string> evenTexts(double from, double to, int points);
 
+// The value at `index` of evenTexts(from, to, points), made alone.
+std::string evenText(double from, double to, int points, int index);
+
 }  // namespace voltaro
