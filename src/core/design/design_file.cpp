@@ -33,14 +33,8 @@ bool noWriterCame(int fd)
 
 DesignTexts readDesign(const std::filesystem::path& file)
 {
-    const FileHandle in(openWithoutWaiting(file, O_RDONLY));
-    if (!in.isOpen())
-        throw ioError(errno, file);
     struct stat info {};
-    if (::fstat(in.fd(), &info) != 0)
-        throw ioError(errno, file);
-    if (S_ISDIR(info.st_mode))
-        throw ioError(EISDIR, file);
+    const FileHandle in = openForReading(file, info);
 
     DesignLines lines;
     std::vector<char> chunk(chunkSize);

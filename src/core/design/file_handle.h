@@ -1,9 +1,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace voltaro {
 
@@ -23,6 +25,7 @@ inline int openWithoutWaiting(const std::filesystem::path& file, int flags)
 class FileHandle {
 public:
     explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle()
@@ -46,5 +49,10 @@ public:
 private:
     int fd_;
 };
+
+// Opens `file` for reading without waiting for a pipe's writer, and fills
+// `info` with what it is. Throws the I/O error of a file that cannot be opened
+// or stated, or that is a folder.
+FileHandle openForReading(const std::filesystem::path& file, struct stat& info);
 
 }  // namespace voltaro

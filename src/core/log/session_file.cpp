@@ -90,15 +90,9 @@ void SessionFile::writePending()
 
 std::string readSessionFile(const std::filesystem::path& file)
 {
-    // Not blocking, so that a pipe chosen by name cannot hold the program up.
-    const FileHandle in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!in.isOpen())
-        throw ioError(errno, file);
+    // Only a file: a pipe chosen by name could hold the program up.
     struct stat info {};
-    if (::fstat(in.fd(), &info) != 0)
-        throw ioError(errno, file);
-    if (S_ISDIR(info.st_mode))
-        throw ioError(EISDIR, file);
+    const FileHandle in = openForReading(file, info);
     if (!S_ISREG(info.st_mode))
         throw Error(ErrorKind::Io, "Not a log file");
 
