@@ -1,11 +1,8 @@
 #include "core/design/design_file.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <vector>
 
 #include "core/design/atomic_save.h"
@@ -40,14 +37,10 @@ DesignTexts readDesign(const std::filesystem::path& file)
     std::vector<char> chunk(chunkSize);
     bool readAny = false;
     for (;;) {
-        const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw ioError(errno, file);
+        const std::size_t got = readSome(in, chunk, file);
         if (got == 0 && !readAny && S_ISFIFO(info.st_mode) && noWriterCame(in.fd()))
             throw pipeWithoutWriter();
-        if (got == 0 || !lines.take({chunk.data(), static_cast<std::size_t>(got)}))
+        if (got == 0 || !lines.take({chunk.data(), got}))
             return lines.texts();
         readAny = true;
     }

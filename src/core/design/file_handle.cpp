@@ -18,4 +18,15 @@ FileHandle openForReading(const std::filesystem::path& file, struct stat& info)
     return in;
 }
 
+std::size_t readSome(const FileHandle& in, std::span<char> buffer, const std::filesystem::path& file)
+{
+    for (;;) {
+        const ssize_t got = ::read(in.fd(), buffer.data(), buffer.size());
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw ioError(errno, file);
+    }
+}
+
 }  // namespace voltaro

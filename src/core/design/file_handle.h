@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 namespace voltaro {
@@ -54,5 +56,9 @@ private:
 // `info` with what it is. Throws the I/O error of a file that cannot be opened
 // or stated, or that is a folder.
 FileHandle openForReading(const std::filesystem::path& file, struct stat& info);
+
+// Reads what comes, up to the size of `buffer`, reading again when a signal
+// interrupts; 0 at the end. Throws the I/O error of a read of `file` that fails.
+std::size_t readSome(const FileHandle& in, std::span<char> buffer, const std::filesystem::path& file);
 
 }  // namespace voltaro

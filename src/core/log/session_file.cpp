@@ -99,14 +99,10 @@ std::string readSessionFile(const std::filesystem::path& file)
     std::string text;
     std::vector<char> chunk(64 * 1024);
     for (;;) {
-        const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw ioError(errno, file);
+        const std::size_t got = readSome(in, chunk, file);
         if (got == 0)
             return text;
-        text.append(chunk.data(), static_cast<std::size_t>(got));
+        text.append(chunk.data(), got);
     }
 }
 
