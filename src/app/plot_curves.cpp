@@ -9,6 +9,13 @@
 namespace voltaro {
 namespace {
 
+// Each fault's message once, in the order they first came.
+void addMessage(QStringList& messages, const QString& message)
+{
+    if (!messages.contains(message))
+        messages << message;
+}
+
 PlotCurves curvesOf(const Sweep& sweep, std::size_t field, const std::vector<std::size_t>& quantities,
                     const std::function<bool()>& wanted)
 {
@@ -20,9 +27,7 @@ PlotCurves curvesOf(const Sweep& sweep, std::size_t field, const std::vector<std
     sweep.run([&](const CalculationRow& row) {
         if (row.faulted()) {
             ++curves.faults;
-            const QString message = QString::fromStdString(row.fault);
-            if (!curves.faultMessages.contains(message))
-                curves.faultMessages << message;
+            addMessage(curves.faultMessages, QString::fromStdString(row.fault));
             return wanted();
         }
         for (std::size_t c = 0; c < quantities.size(); ++c)
@@ -35,15 +40,7 @@ PlotCurves curvesOf(const Sweep& sweep, std::size_t field, const std::vector<std
 
 }  // namespace
 
-std::vector<std::string> PlotSweep::values() const
-{
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>((points - 2) / step + 2));
-    for (int i = 0; i < points - 1; i += step)
-        texts.push_back(evenText(from, to, points, i));
-    texts.push_back(evenText(from, to, points, points - 1));
-    return texts;
-}
+std::vector<std::string> PlotSweep::values() const { return evenTexts(from, to, points, step); }
 
 std::vector<Sweep> PlotSweep::parts(std::size_t count) const
 {
@@ -77,8 +74,7 @@ PlotCurves plotCurves(const PlotSweep& sweep, const std::vector<std::size_t>& qu
         curves.rows += part.rows;
         curves.faults += part.faults;
         for (const QString& message : part.faultMessages)
-            if (!curves.faultMessages.contains(message))
-                curves.faultMessages << message;
+            addMessage(curves.faultMessages, message);
         for (std::size_t c = 0; c < quantities.size(); ++c)
             curves.points[c] += part.points[c];
     }

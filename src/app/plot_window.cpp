@@ -126,6 +126,11 @@ void PlotWindow::stopCalculation()
     if (calculation_)
         std::exchange(calculation_, nullptr)->cancel();
     // A calculation waiting to start its whole sweep goes on, to see that it is cancelled.
+    letWholeStart();
+}
+
+void PlotWindow::letWholeStart()
+{
     if (wholeMayStart_)
         std::exchange(wholeMayStart_, nullptr)->release();
 }
@@ -197,8 +202,9 @@ void PlotWindow::recalculate()
     auto* calculation = new QFutureWatcher<PlotCurves>(this);
     calculation_ = calculation;
     // The whole sweep takes every processor: it starts once the preview is painted.
-    auto wholeMayStart = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> wholeMayStart;
     if (preview) {
+        wholeMayStart = std::make_shared<QSemaphore>();
         wholeMayStart_ = wholeMayStart;
         connect(calculation, &QFutureWatcherBase::resultReadyAt, this, [this, calculation](int index) {
             if (index != 0 || calculation != calculation_)
@@ -206,8 +212,8 @@ void PlotWindow::recalculate()
             draw(calculation->resultAt(0), Stage::Preview);
             // Queued behind the paint that the drawing asked for.
             QTimer::singleShot(0, this, [this, calculation] {
-                if (calculation == calculation_ && wholeMayStart_)
-                    std::exchange(wholeMayStart_, nullptr)->release();
+                if (calculation == calculation_)
+                    letWholeStart();
             });
         });
     }
@@ -233,8 +239,7 @@ void PlotWindow::waitForCurves()
 {
     if (!calculation_)
         return;
-    if (wholeMayStart_)
-        std::exchange(wholeMayStart_, nullptr)->release();
+    letWholeStart();
     QFutureWatcher<PlotCurves>* calculation = std::exchange(calculation_, nullptr);
     calculation->waitForFinished();
     draw(wholeCurves(*calculation), Stage::Whole);

@@ -58,6 +58,8 @@ private:
     std::optional<PlotSweep> sweepToDraw();
     // Cancels the calculation under way, if any.
     void stopCalculation();
+    // Lets the calculation under way go on from its preview to the whole sweep.
+    void letWholeStart();
     std::vector<std::size_t> chosenQuantities() const;
     void clearChart();
     enum class Stage { Preview, Whole };
