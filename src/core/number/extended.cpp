@@ -81,6 +81,13 @@ Extended ln(Extended x)
     return std::log(x.value());
 }
 
+Extended exp(Extended x)
+{
+    if (std::isnan(x.value()))
+        fault(ErrorKind::InvalidOperation);
+    return checked(std::exp(x.value()), x, x);
+}
+
 Extended sin(Extended x)
 {
     constexpr long double unreduced = 9223372036854775808.0L;  // 2^63

@@ -30,6 +30,8 @@ std::partial_ordering operator<=>(Extended a, Extended b);
 
 Extended sqrt(Extended x);
 Extended ln(Extended x);
+// e^x; a result beyond the extended range is an overflow, one below it 0.
+Extended exp(Extended x);
 Extended cos(Extended x);
 // Arguments of magnitude 2^63 or more give 0, as the x87 unit leaves them unreduced.
 Extended sin(Extended x);
