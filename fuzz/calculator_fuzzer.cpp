@@ -1,6 +1,6 @@
 // Every calculator over arbitrary field texts and radio choices: it either runs
 // to its end or stops with one of the known messages (a floating-point fault,
-// or a refused text naming one of its own boxes), never with anything else;
+// or a refused text or input naming one of its own boxes), never with anything else;
 // every line is valid UTF-8 and no infinity or NaN ever reaches a line.
 
 #include <cstddef>
@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(calc.field(error.field()) != nullptr, "a refused text names one of the calculator's boxes");
             check(error.message() == voltaro::malformedNumberMessage(in.text(error.field())),
                   "a refused text quotes that box");
+        } else if (error.kind() == voltaro::ErrorKind::Refused) {
+            check(calc.field(error.field()) != nullptr, "a refused input names one of the calculator's boxes");
         } else {
             check(error.field().empty() && isFaultMessage(error.message()), "one of the three fault messages");
         }

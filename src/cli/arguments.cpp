@@ -6,6 +6,7 @@
 #include "cli/row_writer.h"
 #include "cli/text_list.h"
 #include "core/drawing/cutting_template.h"
+#include "core/materials/dielectric_materials.h"
 
 namespace voltaro {
 namespace {
@@ -81,10 +82,15 @@ private:
             throw UsageError("expected NAME=TEXT, got '" + std::string(arg) + "'");
         const std::string_view name = arg.substr(0, eq);
         const std::string_view text = arg.substr(eq + 1);
+        if (name == "material" && !calc_.materialFills.empty()) {
+            material(text);
+            return;
+        }
         const ChoiceInfo* group = calc_.choice(name);
         if (!calc_.field(name) && !group)
             throw UsageError("calculator '" + std::string(calc_.name) + "' has no field '" + std::string(name) + "'");
         fieldGiven_ = fieldGiven_ || !group;
+        named_.emplace_back(name);
 
         if (text.starts_with('@')) {
             request_.swept.push_back({std::string(name), std::string(arg), textList(arg, text.substr(1))});
@@ -104,6 +110,24 @@ private:
                 return;
             }
         throw UsageError(std::string(name) + " takes an item index from 0 to " + std::to_string(group->items.size() - 1));
+    }
+
+    // material=NAME: its texts go into the boxes it fills, which a later NAME=TEXT
+    // may change again; an earlier one would be silently lost, so it is refused.
+    void material(std::string_view name)
+    {
+        const DielectricMaterial* chosen = findDielectricMaterial(name);
+        if (!chosen) {
+            std::string names;
+            for (const DielectricMaterial& m : dielectricMaterials())
+                names += (names.empty() ? "" : ", ") + std::string(m.name);
+            throw UsageError("unknown material '" + std::string(name) + "': give one of " + names);
+        }
+        for (const MaterialFill& fill : calc_.materialFills) {
+            if (std::ranges::find(named_, fill.field) != named_.end())
+                throw UsageError("give material= before " + std::string(fill.field) + ", which it fills");
+            request_.texts.setText(fill.field, std::string(chosen->text(fill.property)));
+        }
     }
 
     std::vector<std::string> textList(std::string_view arg, std::string_view file)
@@ -137,6 +161,7 @@ private:
     std::istream& standardInput_;
     Request request_;
     bool fieldGiven_ = false;
+    std::vector<std::string_view> named_;  // the fields and groups given so far
     bool standardInputRead_ = false;
 };
 

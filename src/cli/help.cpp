@@ -82,6 +82,14 @@ void listFields(const Calculator& calc, std::ostream& out)
             out << " (default " << c.defaultIndex << ")\n";
         }
     }
+    if (!calc.materialFills.empty()) {
+        out << "\nmaterial=NAME, given before the boxes it fills, sets";
+        for (const MaterialFill& fill : calc.materialFills)
+            out << ' ' << fill.field;
+        out << " from the material list\n(short-time values of thin samples; a range gives its lower end):\n";
+        for (const DielectricMaterial& m : dielectricMaterials())
+            out << "  " << padded(m.name, 20) << m.description() << '\n';
+    }
     out << "\nNAME=FROM:TO:STEP takes FROM, FROM+STEP, ... up to TO; NAME=@FILE one text per line of FILE\n"
            "(@-: standard input). Several give every combination, the first named varying slowest;\n"
            "at most " << mostSweepRows << " calculations.\n";

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/calculators/dielectric_rating.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/plate_calibration.h"
 #include "core/calculators/plate_capacitor.h"
@@ -106,8 +107,8 @@ const QuantityInfo* Calculator::quantity(std::string_view quantityName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array<const Calculator*, 6> all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor,
-                                                          &plateCalibration};
+    static const std::array all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor, &plateCalibration,
+                                &dielectricRating};
     return all;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/line_sink.h"
+#include "core/materials/dielectric_materials.h"
 #include "core/number/extended.h"
 #include "core/quantity.h"
 
@@ -25,6 +26,12 @@ struct ChoiceInfo {
     std::string_view caption;  // "Terminal voltage"
     std::vector<std::string_view> items;
     int defaultIndex;
+};
+
+// An edit box that a material of the dielectric list fills.
+struct MaterialFill {
+    std::string_view field;  // "Ee"
+    MaterialProperty property;
 };
 
 // What one press of a calculator's button reads: the current texts of its edit
@@ -63,6 +70,9 @@ struct Calculator {
     void (*run)(const Inputs& in, LineSink& out);
     // Its window has a File menu that loads and saves its edit boxes' texts.
     bool hasDesignFile = false;
+    // The boxes that a chosen material fills (material=NAME, "Material..."); none
+    // when it takes no material.
+    std::vector<MaterialFill> materialFills = {};
 
     Inputs defaults() const;
     const FieldInfo* field(std::string_view fieldName) const;

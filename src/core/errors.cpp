@@ -21,6 +21,7 @@ Error Error::fault(ErrorKind kind)
     case ErrorKind::MalformedNumber:
     case ErrorKind::Io:
     case ErrorKind::Undrawable:
+    case ErrorKind::Refused:
         break;
     }
     std::terminate();  // only the floating-point kinds have a fixed message

@@ -15,6 +15,7 @@ enum class ErrorKind {
     MalformedNumber,   // "'TEXT' is not a valid number": a field text that is not a number
     Io,                // a design file error: "File not found", "I/O error 32", ...
     Undrawable,        // a cutting template refused: its message names the size at fault
+    Refused,           // an input the physics cannot take, such as a sphere touching the floor: names its box
 };
 
 class Error : public std::exception {

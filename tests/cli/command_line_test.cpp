@@ -89,12 +89,34 @@ TEST(CommandLine, UsageErrors)
              {"vdg", "--format", "xml"},
              {"vdg", "--nosuch"},
              {"gap", "Edit2=@"},
-             {"gap", "Edit2=@-", "Edit1=@-"}}) {
+             {"gap", "Edit2=@-", "Edit1=@-"},
+             {"dielectric", "material=unobtainium"},
+             {"dielectric", "dielectric_strength=30", "material=mica"},
+             {"dielectric", "relative_permittivity=1:2:1", "material=mica"},
+             {"leyden", "Ee=3", "material=mica"},
+             {"gap", "material=mica"}}) {
         const Result r = calc(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err, "");
     }
+}
+
+TEST(CommandLine, AMaterialFillsItsBoxesBeforeTheFieldsNamedAfterIt)
+{
+    const Result polyethylene = calc({"dielectric", "material=polyethylene"});
+    EXPECT_EQ(polyethylene.status, 0);
+    EXPECT_NE(polyethylene.out.find("wall 0.25 cm, εr 2.3, 18 kV/mm,"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nPuncture voltage:               45.0 kV\n"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nWorking voltage:                15.0 kV\n"), std::string::npos);
+
+    EXPECT_EQ(calc({"dielectric", "material=mica", "dielectric_strength=30"}).out,
+              calc({"dielectric", "relative_permittivity=5.4", "dielectric_strength=30"}).out);
+    EXPECT_EQ(calc({"leyden", "material=mica"}).out, calc({"leyden", "Ee=5.4"}).out);
+
+    const Result reversed = calc({"dielectric", "dielectric_strength=30", "material=mica"});
+    EXPECT_EQ(reversed.err, "voltaro-calc: give material= before dielectric_strength, which it fills\n"
+                            "Try 'voltaro-calc --help'.\n");
 }
 
 TEST(CommandLine, HelpListsCalculatorsAndFields)

@@ -159,6 +159,8 @@ const Calculator leydenJar{
     },
     {externalPlate.shape, internalPlate.shape},
     calculate,
+    false,
+    {{"Ee", MaterialProperty::relativePermittivity}},
 };
 
 }  // namespace voltaro

@@ -96,6 +96,8 @@ const Calculator plateCapacitor{
      effectiveAreaQuantity, diskRadiusQuantity},
     {},
     calculate,
+    false,
+    {{"Ee", MaterialProperty::relativePermittivity}},
 };
 
 }  // namespace voltaro

@@ -1,0 +1,88 @@
+#include "core/calculators/dielectric_rating.h"
+
+#include <string>
+
+#include "core/number/fixed_text.h"
+
+namespace voltaro {
+namespace {
+
+constexpr long double millimetresPerCentimetre = 10;
+constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
+constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
+// The rule of thumb for a surface path in air that flashes over no sooner than
+// the wall punctures: 1 cm of bare dielectric for every 10 kV.
+constexpr long double edgeMarginPerKilovolt = 0.1L;  // cm/kV
+
+constexpr QuantityInfo punctureVoltage{"puncture_voltage", "kV"};
+constexpr QuantityInfo workingVoltage{"working_voltage", "kV"};
+constexpr QuantityInfo charge{"charge", "µC"};
+constexpr QuantityInfo energy{"energy", "J"};
+constexpr QuantityInfo edgeMargin{"edge_margin", "cm"};
+const CaseInfo surfaceFlashoverNote{"surface_flashover_note", {"edge_margin_needed"}};
+
+void calculate(const Inputs& in, LineSink& out)
+{
+    const Stored thickness = in.number("thickness", out);            // cm
+    in.number("relative_permittivity", out);                         // echoed only
+    const Stored strength = in.number("dielectric_strength", out);   // kV/mm
+    const Stored safetyFactor = in.number("safety_factor", out);
+    const Stored capacitance = in.number("capacitance", out);        // pF
+
+    const Stored puncture{strength * (thickness * millimetresPerCentimetre)};  // kV
+    const Stored working{puncture / safetyFactor};                                // kV
+    const Stored workingCharge{capacitance * working * microcoulombsPerPicofaradKilovolt};  // µC
+    // W = C·V²/2
+    const Stored workingEnergy{0.5L * capacitance * working * working * joulesPerPicofaradKilovoltSquared};  // J
+    const Stored margin{working * edgeMarginPerKilovolt};  // cm
+
+    // Every number is formatted before the first line, so a fault appends nothing.
+    const std::string punctureText = FixedText(puncture, 7, 1);
+    const std::string workingText = FixedText(working, 7, 1);
+    const std::string chargeText = FixedText(workingCharge, 8, 4);
+    const std::string energyText = FixedText(workingEnergy, 8, 4);
+    const std::string marginText = FixedText(margin, 5, 1);
+
+    out.AddLine("");
+    out.AddLine("Dielectric rating: wall " + in.text("thickness") + " cm, εr " + in.text("relative_permittivity") +
+                ", " + in.text("dielectric_strength") + " kV/mm, safety factor " + in.text("safety_factor") + ", " +
+                in.text("capacitance") + " pF");
+    out.AddLine("Puncture voltage:            " + punctureText + " kV");
+    out.AddQuantity(punctureVoltage, puncture.value());
+    out.AddLine("Working voltage:             " + workingText + " kV");
+    out.AddQuantity(workingVoltage, working.value());
+    out.AddLine("Charge at working voltage:  " + chargeText + " µC");
+    out.AddQuantity(charge, workingCharge.value());
+    out.AddLine("Energy at working voltage:  " + energyText + " J");
+    out.AddQuantity(energy, workingEnergy.value());
+    out.AddLine("Edge margin: at least " + marginText +
+                " cm of bare dielectric around the plates' edges (rule of thumb: 1 cm per 10 kV in air)");
+    out.AddQuantity(edgeMargin, margin.value());
+    out.AddCase(surfaceFlashoverNote, "edge_margin_needed");
+    out.AddLine("Strengths are short-time values of thin samples: thicker walls and long service stand less.");
+}
+
+}  // namespace
+
+const Calculator dielectricRating{
+    "dielectric",
+    "Dielectric rating: puncture and working voltage, charge, energy and edge margin",
+    {
+        {"thickness", "Dielectric thickness (cm)", "0.25"},
+        {"relative_permittivity", "Relative permittivity", "2.26"},
+        {"dielectric_strength", "Dielectric strength (kV/mm)", "20"},
+        {"safety_factor", "Safety factor", "3"},
+        {"capacitance", "Capacitance (pF)", "82.45"},
+    },
+    {},
+    {punctureVoltage, workingVoltage, charge, energy, edgeMargin},
+    {surfaceFlashoverNote},
+    calculate,
+    false,
+    {
+        {"relative_permittivity", MaterialProperty::relativePermittivity},
+        {"dielectric_strength", MaterialProperty::dielectricStrength},
+    },
+};
+
+}  // namespace voltaro
