@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -189,6 +190,27 @@ TEST(CommandLine, CsvSweepOfTheGapMatchesTheLogLines)
     EXPECT_EQ(cellsOf(records.back())[1], "20");
 }
 
+TEST(CommandLine, CsvOfATerminalFarAboveTheFloorHasPeeksOnsetInStandardAir)
+{
+    const Result r = calc({"terminal", "--format", "csv", "radius=10", "height=1e9", "surface_factor=1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 2u);
+    const auto header = cellsOf(records[0]);
+    const auto cells = cellsOf(records[1]);
+    ASSERT_EQ(cells.size(), header.size());
+    const auto value = [&](const std::string& name) {
+        const auto column = std::find(header.begin(), header.end(), name) - header.begin();
+        EXPECT_LT(static_cast<std::size_t>(column), header.size()) << name;
+        return std::strtold(cells.at(static_cast<std::size_t>(column)).c_str(), nullptr);
+    };
+    EXPECT_EQ(value("relative_air_density"), 1);
+    // The floor 10^7 m below takes R/2h = 5·10^-9 of it.
+    const long double peek = 27.2L * (1 + 0.54L / std::sqrt(10.0L)) * 10;
+    EXPECT_NEAR(value("onset_voltage [kV]"), peek, 1e-8L * peek);
+}
+
 TEST(CommandLine, JsonOfTheLeydenJarHasTheSectorsOfBothPlates)
 {
     const Result r = calc({"leyden", "--format", "json"});
@@ -373,7 +395,7 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
 {
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
-    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration"}) {
+    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "terminal", "dielectric"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -50,12 +51,30 @@ std::vector<Record> readCsv(const std::string& text)
     return records;
 }
 
-// Every calculator with its defaults, then with a refused text in its last box.
+// The last edit box that `calc` reads with its default texts and choices: a
+// box that a radio group leaves aside is not read.
+const FieldInfo& lastFieldRead(const Calculator& calc)
+{
+    class Reads : public LineList {
+    public:
+        void AddInput(std::string_view name, double) override { names.emplace_back(name); }
+        std::vector<std::string> names;
+    } reads;
+    calc.run(calc.defaults(), reads);
+    const auto read = std::ranges::find_if(calc.fields.rbegin(), calc.fields.rend(), [&](const FieldInfo& f) {
+        return std::ranges::find(reads.names, f.name) != reads.names.end();
+    });
+    EXPECT_NE(read, calc.fields.rend()) << calc.name << " reads no box";
+    return read == calc.fields.rend() ? calc.fields.back() : *read;
+}
+
+// Every calculator with its defaults, then with a refused text in the last box it reads.
 std::vector<CalculationRow> sampleRows(const Calculator& calc)
 {
     std::vector<CalculationRow> rows;
-    const std::string last(calc.fields.back().name);
-    Sweep(calc, calc.defaults(), {{last, last + "=@", std::vector<std::string>{std::string(calc.fields.back().defaultText), "1,5"}}})
+    const FieldInfo& field = lastFieldRead(calc);
+    const std::string last(field.name);
+    Sweep(calc, calc.defaults(), {{last, last + "=@", std::vector<std::string>{std::string(field.defaultText), "1,5"}}})
         .run([&](const CalculationRow& row) {
             rows.push_back(row);
             return true;

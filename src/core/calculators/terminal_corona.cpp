@@ -1,0 +1,120 @@
+#include "core/calculators/terminal_corona.h"
+
+#include <string>
+
+#include "core/errors.h"
+#include "core/number/fixed_text.h"
+#include "core/physics/air.h"
+#include "core/physics/sphere_above_floor.h"
+
+namespace voltaro {
+namespace {
+
+constexpr int isolatedItem = 1;
+
+constexpr long double fourPiEpsilon0 = 4 * 3.14159265358979323851L * 8.8541878128L;  // pF/m
+constexpr long double metresPerCentimetre = 0.01L;
+constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
+constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
+constexpr long double classicBreakdownField = 30;  // kV/cm, the Van de Graaff window's
+
+// Peek's visual corona field of a sphere of radius R cm (peak, kV/cm):
+// g = 27.2 · δ · m · (1 + 0.54 / √(δ·R)), m the surface's irregularity factor
+// (F. W. Peek, Dielectric Phenomena in High-Voltage Engineering, 3rd ed., McGraw-Hill, 1929).
+constexpr long double peekFieldOfSphere = 27.2L;  // kV/cm
+constexpr long double peekRadiusTerm = 0.54L;     // √cm
+
+constexpr QuantityInfo onsetField{"onset_field", "kV/cm"};
+constexpr QuantityInfo fieldFactor{"field_factor", ""};
+constexpr QuantityInfo onsetVoltage{"onset_voltage", "kV"};
+constexpr QuantityInfo capacitance{"capacitance", "pF"};
+constexpr QuantityInfo charge{"charge", "µC"};
+constexpr QuantityInfo energy{"energy", "J"};
+constexpr QuantityInfo classicMaximumVoltage{"classic_maximum_voltage", "kV"};
+
+// The air as typed: "20 °C, 101.325 kPa" or "20 °C, 1500 m above sea level".
+std::string airText(const Inputs& in)
+{
+    const std::string given = in.choice(airGivenByChoice().name) == airGivenByAltitude
+                                  ? in.text(airAltitudeField.name) + " m above sea level"
+                                  : in.text(airPressureField.name) + " kPa";
+    return in.text(airTemperatureField.name) + " °C, " + given;
+}
+
+void calculate(const Inputs& in, LineSink& out)
+{
+    const Stored radius = in.number("radius", out);  // cm
+    const Stored height = in.number("height", out);  // cm, of the centre
+    const bool isolated = in.choice("surroundings", out) == isolatedItem;
+    const Stored surfaceFactor = in.number("surface_factor", out);
+    const Stored density = readRelativeAirDensity(in, out);
+
+    const Extended heightOverRadius = height / radius;
+    if (!isolated && !sphereClearsFloor(heightOverRadius))
+        throw Error(ErrorKind::Refused, "The height must be more than the radius: the sphere would touch the floor",
+                    "height");
+
+    const Stored field{peekFieldOfSphere * density * surfaceFactor * (1 + peekRadiusTerm / sqrt(density * radius))};
+    const Stored factor{isolated ? Extended(1) : sphereAboveFloorFieldFactor(heightOverRadius)};
+    const Stored voltage{field * radius / factor};  // kV
+    const Extended ratio = isolated ? Extended(1) : sphereAboveFloorCapacitanceRatio(heightOverRadius);
+    const Stored capacitancePicofarads{fourPiEpsilon0 * (radius * metresPerCentimetre) * ratio};
+    const Stored onsetCharge{capacitancePicofarads * voltage * microcoulombsPerPicofaradKilovolt};  // µC
+    // W = C·V²/2
+    const Stored onsetEnergy{0.5L * capacitancePicofarads * voltage * voltage * joulesPerPicofaradKilovoltSquared};
+    const Stored classic{classicBreakdownField * radius};  // kV
+
+    // Every number is formatted before the first line, so a fault appends nothing.
+    const std::string densityText = FixedText(density, 6, 4);
+    const std::string fieldText = FixedText(field, 7, 2);
+    const std::string factorText = FixedText(factor, 6, 3);
+    const std::string voltageText = FixedText(voltage, 7, 1);
+    const std::string classicText = FixedText(classic, 7, 1);
+    const std::string capacitanceText = FixedText(capacitancePicofarads, 7, 2);
+    const std::string chargeText = FixedText(onsetCharge, 9, 4);
+    const std::string energyText = FixedText(onsetEnergy, 9, 4);
+
+    out.AddLine("");
+    out.AddLine("Terminal and corona: sphere of radius " + in.text("radius") + " cm, " +
+                (isolated ? std::string("isolated")
+                          : "centre " + in.text("height") + " cm above an earthed floor") +
+                ", surface factor " + in.text("surface_factor"));
+    out.AddLine("Air: " + airText(in) + ", relative density δ = " + densityText);
+    out.AddLine("Corona onset field:       " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
+    out.AddQuantity(onsetField, field.value());
+    out.AddQuantity(fieldFactor, factor.value());
+    out.AddLine("Corona onset voltage:     " + voltageText + " kV (30 kV/cm × R: " + classicText + " kV)");
+    out.AddQuantity(onsetVoltage, voltage.value());
+    out.AddLine("Capacitance:              " + capacitanceText + " pF");
+    out.AddQuantity(capacitance, capacitancePicofarads.value());
+    out.AddLine("Charge at onset voltage: " + chargeText + " µC");
+    out.AddQuantity(charge, onsetCharge.value());
+    out.AddLine("Energy at onset voltage: " + energyText + " J");
+    out.AddQuantity(energy, onsetEnergy.value());
+    out.AddQuantity(classicMaximumVoltage, classic.value());
+}
+
+}  // namespace
+
+const Calculator terminalCorona{
+    "terminal",
+    "Terminal and corona: corona onset voltage, capacitance, charge and energy of a sphere",
+    {
+        {"radius", "Sphere radius (cm)", "6.75"},
+        {"height", "Height of the centre above the floor (cm)", "60"},
+        {"surface_factor", "Surface factor m", "0.9"},
+        airTemperatureField,
+        airPressureField,
+        airAltitudeField,
+    },
+    {
+        {"surroundings", "Surroundings", {"above an earthed floor", "isolated"}, 0},
+        airGivenByChoice(),
+    },
+    {relativeAirDensityQuantity, onsetField, fieldFactor, onsetVoltage, capacitance, charge, energy,
+     classicMaximumVoltage},
+    {},
+    calculate,
+};
+
+}  // namespace voltaro
