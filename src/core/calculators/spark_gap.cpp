@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number/fixed_text.h"
+#include "core/physics/field_utilisation.h"
 
 namespace voltaro {
 namespace {
@@ -21,8 +22,7 @@ void calculate(const Inputs& in, LineSink& out)
     const bool ballPlane = in.choice("RadioGroup1", out) == ballPlaneItem;
     out.AddCase(gapType, ballPlane ? "ball_plane" : "two_balls");
 
-    const Extended k = ballPlane ? 2 * separation / radius + 1 : separation / radius + 1;
-    const Stored voltage{field * 4 * separation / (sqrt(k * k + 8) + k)};  // V
+    const Stored voltage{fieldUtilisationVoltage(field, radius, separation, ballPlane)};  // V
     const Extended approximationDivisor =
         ballPlane ? (radius + separation) * 0.9L : (separation * 0.5L + radius) * 0.9L;
     const Stored approximation{field * radius * separation / approximationDivisor};  // V
