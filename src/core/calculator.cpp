@@ -8,6 +8,7 @@
 #include "core/calculators/plate_calibration.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/spark_gap.h"
+#include "core/calculators/sphere_gap.h"
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
@@ -108,8 +109,8 @@ const QuantityInfo* Calculator::quantity(std::string_view quantityName) const
 
 std::span<const Calculator* const> calculators()
 {
-    static const std::array all{&vanDeGraaff, &leydenJar, &twoDisks, &sparkGap, &plateCapacitor, &plateCalibration,
-                                &terminalCorona, &dielectricRating};
+    static const std::array all{&vanDeGraaff,    &leydenJar,      &twoDisks,         &sparkGap, &plateCapacitor,
+                                &plateCalibration, &terminalCorona, &dielectricRating, &sphereGap};
     return all;
 }
 
