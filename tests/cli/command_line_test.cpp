@@ -211,6 +211,34 @@ TEST(CommandLine, CsvOfATerminalFarAboveTheFloorHasPeeksOnsetInStandardAir)
     EXPECT_NEAR(value("onset_voltage [kV]"), peek, 1e-8L * peek);
 }
 
+// The published spark-over voltages of 2 cm spheres in standard air: 4.7 kV at
+// 1 mm and 30.8 kV at 10 mm (IEC 60052, as in Kuffel, Zaengl and Kuffel, High
+// Voltage Engineering: Fundamentals, table 3.3), within 10 % and 3 %.
+TEST(CommandLine, CsvSweepOfTwoCentimetreSpheresMeetsThePublishedTable)
+{
+    const Result r = calc({"spheregap", "--format", "csv", "diameter=2", "spacing=0.1:1:0.1", "temperature=20",
+                           "pressure=101.325"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 11u);
+    const auto header = cellsOf(records[0]);
+    const auto column = [&](const std::string& name) {
+        const auto at = std::find(header.begin(), header.end(), name) - header.begin();
+        EXPECT_LT(static_cast<std::size_t>(at), header.size()) << name;
+        return static_cast<std::size_t>(at);
+    };
+    const auto value = [&](std::size_t row, const std::string& name) {
+        return std::strtold(cellsOf(records.at(row)).at(column(name)).c_str(), nullptr);
+    };
+    for (std::size_t row = 1; row <= 10; ++row) {
+        EXPECT_EQ(value(row, "relative_air_density"), 1);
+        EXPECT_EQ(cellsOf(records[row]).at(column("validity")), "calibrated");
+    }
+    EXPECT_NEAR(value(1, "breakdown_voltage [kV]") / 4.7L, 1, 0.10L);
+    EXPECT_NEAR(value(10, "breakdown_voltage [kV]") / 30.8L, 1, 0.03L);
+}
+
 TEST(CommandLine, JsonOfTheLeydenJarHasTheSectorsOfBothPlates)
 {
     const Result r = calc({"leyden", "--format", "json"});
@@ -395,7 +423,8 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
 {
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
-    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "terminal", "dielectric"}) {
+    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "terminal", "dielectric",
+                                  "spheregap"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;
