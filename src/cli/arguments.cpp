@@ -80,24 +80,26 @@ private:
         const auto eq = arg.find('=');
         if (eq == std::string_view::npos)
             throw UsageError("expected NAME=TEXT, got '" + std::string(arg) + "'");
-        const std::string_view name = arg.substr(0, eq);
+        const std::string_view given = arg.substr(0, eq);
         const std::string_view text = arg.substr(eq + 1);
-        if (name == "material" && !calc_.materialFills.empty()) {
+        if (given == "material" && !calc_.materialFills.empty()) {
             material(text);
             return;
         }
-        const ChoiceInfo* group = calc_.choice(name);
-        if (!calc_.field(name) && !group)
-            throw UsageError("calculator '" + std::string(calc_.name) + "' has no field '" + std::string(name) + "'");
+        const FieldInfo* box = calc_.field(given);
+        const ChoiceInfo* group = calc_.choice(given);
+        if (!box && !group)
+            throw UsageError("calculator '" + std::string(calc_.name) + "' has no field '" + std::string(given) + "'");
+        const std::string_view name = box ? box->name : group->name;
         fieldGiven_ = fieldGiven_ || !group;
         named_.emplace_back(name);
 
         if (text.starts_with('@')) {
-            request_.swept.push_back({std::string(name), std::string(arg), textList(arg, text.substr(1))});
+            request_.swept.push_back({std::string(given), std::string(arg), textList(arg, text.substr(1))});
             return;
         }
         if (text.find(':') != std::string_view::npos) {
-            request_.swept.push_back({std::string(name), std::string(arg), DecimalRange(text, arg)});
+            request_.swept.push_back({std::string(given), std::string(arg), DecimalRange(text, arg)});
             return;
         }
         if (!group) {
@@ -109,7 +111,7 @@ private:
                 request_.texts.setChoice(name, static_cast<int>(i));
                 return;
             }
-        throw UsageError(std::string(name) + " takes an item index from 0 to " + std::to_string(group->items.size() - 1));
+        throw UsageError(std::string(given) + " takes an item index from 0 to " + std::to_string(group->items.size() - 1));
     }
 
     // material=NAME: its texts go into the boxes it fills, which a later NAME=TEXT

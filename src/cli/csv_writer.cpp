@@ -40,16 +40,15 @@ void CsvWriter::begin(const Calculator& calculator)
 {
     record_.clear();
     for (const FieldInfo& field : calculator.fields) {
-        appendField(record_, field.name);
+        appendField(record_, nameWithUnit(field.readable(), field.unit));
         record_ += ',';
     }
     for (const ChoiceInfo& choice : calculator.choices) {
-        appendField(record_, choice.name);
+        appendField(record_, choice.readable());
         record_ += ',';
     }
     for (const QuantityInfo& quantity : calculator.quantities) {
-        appendField(record_, quantity.unit.empty() ? std::string(quantity.name)
-                                                   : std::string(quantity.name) + " [" + std::string(quantity.unit) + "]");
+        appendField(record_, nameWithUnit(quantity.name, quantity.unit));
         record_ += ',';
     }
     for (const CaseInfo& kind : calculator.cases) {

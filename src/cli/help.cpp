@@ -19,6 +19,15 @@ std::string padded(std::string_view text, std::size_t width)
     return column;
 }
 
+// "separation, Edit2": the readable name, then the window's where it differs.
+template <typename Field>
+std::string bothNames(const Field& field)
+{
+    if (field.readable() == field.name)
+        return std::string(field.name);
+    return std::string(field.readable()) + ", " + std::string(field.name);
+}
+
 std::string formatChoice()
 {
     std::string choice = "[--format ";
@@ -41,7 +50,8 @@ void listCalculators(std::ostream& out)
            "       voltaro-calc CALC --help\n"
            "       voltaro-calc --help | -h | --version\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
-           "or one radio group to its item index. Prints the lines the calculator appends.\n"
+           "or one radio group to its item index, NAME being the readable name that 'CALC --help'\n"
+           "lists or the window's. Prints the lines the calculator appends.\n"
            "NAME=FROM:TO:STEP or NAME=@FILE (@- for standard input, one text a line) sweeps a field:\n"
            "one calculation for each value, every combination of several; --format csv or json\n"
            "writes the numbers of each calculation, one row or object each.\n"
@@ -70,13 +80,14 @@ void listFields(const Calculator& calc, std::ostream& out)
             << "  --template FILE.svg  writes the cutting template of the calculation, at true scale\n"
             << "                       in millimetres, instead of printing its lines\n";
     }
-    out << "\n" << calc.summary << "\n\nedit boxes:\n";
+    out << "\n" << calc.summary << "\n\n"
+        << "NAME is a field's readable name, as csv and json write it, or its name in the window.\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
-        out << "  " << padded(f.name, 12) << f.label << " (default \"" << f.defaultText << "\")\n";
+        out << "  " << padded(bothNames(f), 30) << f.label << " (default \"" << f.defaultText << "\")\n";
     if (!calc.choices.empty()) {
         out << "\nradio groups (item index):\n";
         for (const ChoiceInfo& c : calc.choices) {
-            out << "  " << padded(c.name, 12) << c.caption << ":";
+            out << "  " << padded(bothNames(c), 30) << c.caption << ":";
             for (std::size_t i = 0; i < c.items.size(); ++i)
                 out << ' ' << i << " = " << c.items[i] << (i + 1 < c.items.size() ? "," : "");
             out << " (default " << c.defaultIndex << ")\n";

@@ -13,10 +13,10 @@ void JsonLinesWriter::write(const CalculationRow& row)
     Json inputs = Json::object();
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (row.inputs[i])
-            inputs[std::string(calc.fields[i].name)] = *row.inputs[i];
+            inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = *row.inputs[i];
     for (std::size_t i = 0; i < calc.choices.size(); ++i)
         if (const auto& index = row.inputs[calc.fields.size() + i])
-            inputs[std::string(calc.choices[i].name)] = static_cast<int>(*index);
+            inputs[std::string(calc.choices[i].readable())] = static_cast<int>(*index);
 
     Json quantities = Json::object();
     for (std::size_t i = 0; i < calc.quantities.size(); ++i)

@@ -86,7 +86,7 @@ Inputs Calculator::defaults() const
 const FieldInfo* Calculator::field(std::string_view fieldName) const
 {
     for (const FieldInfo& f : fields)
-        if (f.name == fieldName)
+        if (f.name == fieldName || f.readable() == fieldName)
             return &f;
     return nullptr;
 }
@@ -94,7 +94,7 @@ const FieldInfo* Calculator::field(std::string_view fieldName) const
 const ChoiceInfo* Calculator::choice(std::string_view groupName) const
 {
     for (const ChoiceInfo& c : choices)
-        if (c.name == groupName)
+        if (c.name == groupName || c.readable() == groupName)
             return &c;
     return nullptr;
 }

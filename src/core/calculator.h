@@ -18,6 +18,12 @@ struct FieldInfo {
     std::string_view name;         // "Eradius"
     std::string_view label;        // "Terminal radius (cm)"
     std::string_view defaultText;  // "6.75"
+    // Its name for files and the command line where the window's says nothing
+    // ("terminal_radius"); empty when the window's name already is that name.
+    std::string_view readableName = {};
+    std::string_view unit = {};  // "cm"; empty when none
+
+    std::string_view readable() const { return readableName.empty() ? name : readableName; }
 };
 
 // A two-item radio group of a calculator window.
@@ -26,6 +32,9 @@ struct ChoiceInfo {
     std::string_view caption;  // "Terminal voltage"
     std::vector<std::string_view> items;
     int defaultIndex;
+    std::string_view readableName = {};  // as a field's
+
+    std::string_view readable() const { return readableName.empty() ? name : readableName; }
 };
 
 // An edit box that a material of the dielectric list fills.
@@ -75,6 +84,7 @@ struct Calculator {
     std::vector<MaterialFill> materialFills = {};
 
     Inputs defaults() const;
+    // By the window's name or the readable one.
     const FieldInfo* field(std::string_view fieldName) const;
     const ChoiceInfo* choice(std::string_view groupName) const;
     const QuantityInfo* quantity(std::string_view quantityName) const;

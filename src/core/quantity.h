@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,12 @@ struct CaseInfo {
     std::string_view name;                 // "external_plate_shape"
     std::vector<std::string_view> values;  // "annular_sector", "rectangle"
 };
+
+// A number's name as a column of a table or a file writes it: "spark_voltage [V]",
+// or the name alone when it has no unit.
+inline std::string nameWithUnit(std::string_view name, std::string_view unit)
+{
+    return unit.empty() ? std::string(name) : std::string(name) + " [" + std::string(unit) + "]";
+}
 
 }  // namespace voltaro

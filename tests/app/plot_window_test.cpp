@@ -132,7 +132,7 @@ TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
     const std::vector<std::string> records = savedData(plot);
     ASSERT_EQ(records.size(), 41u);
     const QStringList header = fields(records[0]);
-    const auto separation = header.indexOf("Edit2");
+    const auto separation = header.indexOf("separation [cm]");
     const auto exact = header.indexOf("spark_voltage [V]");
     const auto approximate = header.indexOf("spark_voltage_approximation [V]");
     ASSERT_GE(separation, 0);
@@ -155,7 +155,7 @@ TEST_F(PlotWindowTest, HandsTheChartTheVisiblePointsOfALongSweepAgainOnEachZoom)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
     choose(plot, "Edit2", "0", "20", 10'000, {"spark_voltage"});
     auto& view = in<PlotView>(plot, "Chart");
-    const std::vector<QPointF> full = csvPoints(savedData(plot), "Edit2", "spark_voltage [V]");
+    const std::vector<QPointF> full = csvPoints(savedData(plot), "separation [cm]", "spark_voltage [V]");
     ASSERT_EQ(full.size(), 10'000u);
     const auto columns = view.chart()->plotArea().width() * view.devicePixelRatioF();
 
@@ -205,7 +205,7 @@ TEST_F(PlotWindowTest, DrawsALongSweepFirstFromAPreviewOfItsOwnPoints)
 
     startChoosing(plot, "Edit2", "0", "20", 10'000, {"spark_voltage"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return plot.findChildren<QFutureWatcherBase*>().isEmpty(); }, 30'000));
-    const std::vector<QPointF> full = csvPoints(savedData(plot), "Edit2", "spark_voltage [V]");
+    const std::vector<QPointF> full = csvPoints(savedData(plot), "separation [cm]", "spark_voltage [V]");
     ASSERT_EQ(full.size(), 10'000u);
     ASSERT_EQ(drawings.size(), 2u);
 

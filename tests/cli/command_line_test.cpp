@@ -14,26 +14,16 @@
 #include "core/calculators/leyden_jar.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
+#include "support/command_line_run.h"
 #include "support/temp_folder.h"
 #include "support/worked_examples.h"
 
 namespace voltaro {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result calc(std::vector<std::string_view> args, const std::string& standardInput = {})
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in(standardInput);
-    const int status = runCommandLine(args, out, err, in);
-    return {status, out.str(), err.str()};
-}
+using testing_support::calc;
+using testing_support::linesOf;
+using testing_support::Result;
 
 TEST(CommandLine, PrintsTheLinesOfTheWorkedExample)
 {
@@ -51,6 +41,41 @@ TEST(CommandLine, FieldsAndChoicesByName)
     const Result r = calc({"vdg", "RGvoltage=1", "Evoltage=50"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Terminal voltage:  50.0 kV\n"), std::string::npos);
+}
+
+struct NamedFieldsCase {
+    const char* name;
+    std::vector<std::string_view> byWindowNames;
+    std::vector<std::string_view> byReadableNames;
+};
+
+class ReadableNames : public testing::TestWithParam<NamedFieldsCase> {};
+
+TEST_P(ReadableNames, GiveWhatTheWindowsNamesGive)
+{
+    const Result byWindow = calc(GetParam().byWindowNames);
+    const Result byReadable = calc(GetParam().byReadableNames);
+    EXPECT_EQ(byReadable.status, byWindow.status);
+    EXPECT_EQ(byReadable.out, byWindow.out);
+    EXPECT_EQ(byReadable.err, byWindow.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ReadableNames,
+    testing::Values(
+        NamedFieldsCase{"Texts", {"vdg", "RGvoltage=1", "Evoltage=50"}, {"vdg", "terminal_voltage_choice=1", "given_terminal_voltage=50"}},
+        NamedFieldsCase{"Sweep", {"gap", "RadioGroup1=0:1:1", "Edit2=1:3:1"}, {"gap", "arrangement=0:1:1", "separation=1:3:1"}},
+        NamedFieldsCase{"Csv", {"gap", "Edit1=1:-1:-1", "--format=csv"}, {"gap", "ball_radius=1:-1:-1", "--format=csv"}},
+        NamedFieldsCase{"Json", {"disks", "EA=20", "--format=json"}, {"disks", "plate_smaller_size=20", "--format=json"}},
+        NamedFieldsCase{"Mixed", {"plate", "Ew=12", "El=14"}, {"plate", "dielectric_plate_width=12", "El=14"}},
+        NamedFieldsCase{"SweptAndGiven", {"gap", "Edit2=1:2:1", "Edit2=3"}, {"gap", "separation=1:2:1", "Edit2=3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, OneFieldSweptByBothNamesIsSweptTwice)
+{
+    const Result r = calc({"gap", "Edit2=1:2:1", "separation=3:4:1"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("'separation=3:4:1': separation is swept twice"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, FaultKeepsEarlierLinesAndReportsTheMessage)
@@ -128,8 +153,11 @@ TEST(CommandLine, HelpListsCalculatorsAndFields)
 
     const Result vdg = calc({"vdg", "--help"});
     EXPECT_EQ(vdg.status, 0);
-    EXPECT_NE(vdg.out.find("Eradius     Terminal radius (cm) (default \"6.75\")"), std::string::npos);
-    EXPECT_NE(vdg.out.find("RGvoltage   Terminal voltage: 0 = maximum, 1 = as given (default 0)"), std::string::npos);
+    EXPECT_NE(vdg.out.find("\n  terminal_radius, Eradius      Terminal radius (cm) (default \"6.75\")\n"),
+              std::string::npos);
+    EXPECT_NE(vdg.out.find("\n  terminal_voltage_choice, RGvoltage Terminal voltage: 0 = maximum, 1 = as given "
+                           "(default 0)\n"),
+              std::string::npos);
     EXPECT_NE(vdg.out.find("voltaro-calc vdg --load FILE [RGvoltage=N]\n"), std::string::npos);
     EXPECT_NE(vdg.out.find("voltaro-calc vdg --save FILE [NAME=TEXT]...\n"), std::string::npos);
     EXPECT_NE(vdg.out.find("\n  terminal_capacitance        pF\n"), std::string::npos);
@@ -148,15 +176,6 @@ TEST(CommandLine, HelpListsEveryQuantityWithItsUnitAndEveryCase)
         for (const CaseInfo& kind : c->cases)
             EXPECT_NE(out.find("  " + std::string(kind.name) + " "), std::string::npos) << kind.name;
     }
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::vector<std::string> cellsOf(const std::string& record)

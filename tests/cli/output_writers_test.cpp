@@ -99,7 +99,10 @@ TEST_P(OutputWriters, CsvReadsBackToTheSameDoubles)
     const Record& header = records[0];
     const std::size_t inputs = calc.fields.size() + calc.choices.size();
     ASSERT_EQ(header.size(), inputs + calc.quantities.size() + calc.cases.size() + 1);
-    EXPECT_EQ(header[0], calc.fields[0].name);
+    for (std::size_t f = 0; f < calc.fields.size(); ++f)
+        EXPECT_EQ(header[f], nameWithUnit(calc.fields[f].readable(), calc.fields[f].unit));
+    for (std::size_t c = 0; c < calc.choices.size(); ++c)
+        EXPECT_EQ(header[calc.fields.size() + c], calc.choices[c].readable());
     EXPECT_EQ(header.back(), "fault");
     for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
         const std::string unit(calc.quantities[q].unit);
@@ -147,7 +150,7 @@ TEST_P(OutputWriters, JsonParsesBackToTheRow)
         EXPECT_EQ(object["calculator"], calc.name);
         EXPECT_EQ(object["lines"].get<std::vector<std::string>>(), row.lines);
         for (std::size_t i = 0; i < calc.fields.size(); ++i) {
-            const std::string name(calc.fields[i].name);
+            const std::string name = nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit);
             EXPECT_EQ(object["inputs"].contains(name), row.inputs[i].has_value()) << name;
             if (row.inputs[i]) {
                 EXPECT_EQ(object["inputs"][name].get<double>(), *row.inputs[i]);

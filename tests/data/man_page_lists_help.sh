@@ -1,6 +1,7 @@
 #!/bin/sh
 # The man page keeps up with the program: every option, calculator, edit box
-# and radio group that voltaro-calc --help and CALC --help show appears in it.
+# and radio group that voltaro-calc --help and CALC --help show, by both names,
+# appears in it.
 #   man_page_lists_help.sh VOLTARO_CALC MAN_PAGE
 calc=$1
 page=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/^\.[A-Z]* //' -e 's/"//g' "$2")
@@ -26,7 +27,8 @@ for name in $names; do
   for option in $(printf '%s\n' "$calc_help" | options); do
     appears "$option" "the option"
   done
-  for field in $(printf '%s\n' "$calc_help" | sed -n '/^edit boxes:/,$ s/^  \([[:alpha:]][^ ]*\) .*/\1/p'); do
+  for field in $(printf '%s\n' "$calc_help" |
+                 sed -n '/^edit boxes:/,$ s/^  \([[:alpha:]][^ ,]*\)\(, \([^ ]*\)\)\{0,1\} .*/\1 \3/p'); do
     appears "$field" "$name's field"
   done
 done

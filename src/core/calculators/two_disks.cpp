@@ -50,8 +50,8 @@ const Calculator twoDisks{
     "disks",
     "Two equal disks from a rectangular plate: their largest radius",
     {
-        {"EL", "Plate largest size (cm)", "100"},
-        {"EA", "Plate smaller size (cm)", "50"},
+        {"EL", "Plate largest size (cm)", "100", "plate_largest_size", "cm"},
+        {"EA", "Plate smaller size (cm)", "50", "plate_smaller_size", "cm"},
     },
     {},
     {diskRadiusQuantity},

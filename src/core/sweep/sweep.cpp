@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "core/sweep/sweep_error.h"
 
@@ -51,23 +52,26 @@ Sweep::Sweep(const Calculator& calculator, Inputs base, std::vector<SweptField> 
 {
     std::set<std::string> swept;
     unsigned __int128 rows = 1;
-    for (const SweptField& field : fields_) {
+    for (SweptField& field : fields_) {
         const std::string quoted = "'" + field.argument + "': ";
-        if (!calculator_.field(field.name) && !calculator_.choice(field.name))
+        const FieldInfo* box = calculator_.field(field.name);
+        const ChoiceInfo* choice = calculator_.choice(field.name);
+        if (!box && !choice)
             throw SweepError(quoted + "calculator '" + std::string(calculator_.name) + "' has no field '" + field.name +
                              "'");
+        const std::string given = std::exchange(field.name, std::string(box ? box->name : choice->name));
         if (!swept.insert(field.name).second)
-            throw SweepError(quoted + field.name + " is swept twice");
+            throw SweepError(quoted + given + " is swept twice");
         const std::uint64_t n = field.size();
         if (n == 0)
             throw SweepError(quoted + "no values");
-        if (const ChoiceInfo* group = calculator_.choice(field.name)) {
-            if (n > group->items.size())
-                throw SweepError(quoted + field.name + " has " + std::to_string(group->items.size()) + " items");
+        if (choice) {
+            if (n > choice->items.size())
+                throw SweepError(quoted + given + " has " + std::to_string(choice->items.size()) + " items");
             for (std::uint64_t i = 0; i < n; ++i)
-                if (itemIndex(*group, field.text(i)) < 0)
-                    throw SweepError(quoted + field.name + " takes an item index from 0 to " +
-                                     std::to_string(group->items.size() - 1) + ", not '" + field.text(i) + "'");
+                if (itemIndex(*choice, field.text(i)) < 0)
+                    throw SweepError(quoted + given + " takes an item index from 0 to " +
+                                     std::to_string(choice->items.size() - 1) + ", not '" + field.text(i) + "'");
         }
         rows = std::min<unsigned __int128>(rows * n, std::numeric_limits<std::uint64_t>::max());
     }

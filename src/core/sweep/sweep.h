@@ -17,7 +17,7 @@ inline constexpr std::uint64_t mostSweepRows = 10'000'000;
 
 // An edit box or radio group that takes several texts in turn.
 struct SweptField {
-    std::string name;      // "Edit2"
+    std::string name;      // "Edit2" or "separation"
     std::string argument;  // as the user gave it, for messages: "Edit2=0.5:20:0.5"
     std::variant<DecimalRange, std::vector<std::string>> values;
 
