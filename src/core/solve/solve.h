@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/sweep/calculation_row.h"
+
+namespace voltaro {
+
+inline constexpr int defaultScanPoints = 200;
+
+// Which value of one number field makes a quantity of the calculation equal a
+// target, the other fields keeping their texts.
+struct SolveGoal {
+    std::string quantity;  // "spark_voltage"
+    long double target;    // in the quantity's unit
+    std::string field;     // the edit box to vary, by either of its names
+    double from;           // the range to look in, ends included, either order
+    double to;
+    int points = defaultScanPoints;
+};
+
+// A text of the field for which the calculation reports the target.
+struct Solution {
+    std::string text;  // the shortest that gives the quantity closest to the target there: "10"
+    // The calculation on that text, as its button press gives it.
+    CalculationRow row;
+    long double reached;  // the quantity in that calculation
+    // How far the quantity moves between the neighbouring values the field can
+    // hold there: `reached` is never further than this from the target.
+    long double resolution;
+};
+
+// The quantity's lowest or highest value over the points of the scan that calculated.
+struct Reach {
+    long double value;
+    double at;  // the field's value there
+};
+
+struct SolveResult {
+    std::vector<Solution> solutions;  // ascending in the field's value
+    // Where the quantity passes the target without taking it, at a fault or a
+    // jump: one sentence each.
+    std::vector<std::string> jumps;
+    std::optional<Reach> lowest;  // empty when every point faulted
+    std::optional<Reach> highest;
+    // Why there is no solution, with what the quantity reached in the range and
+    // where; empty when there are solutions.
+    std::string noSolution;
+};
+
+// Scans the range at `goal.points` values (see scanPoints), skipping those
+// whose calculation faults or is refused, and refines every change of sign of
+// quantity − target to the field's full resolution.
+// Throws SolveError when the calculator has no such quantity or edit box, the
+// field is a radio group, or the range is not two different finite numbers.
+SolveResult solve(const Calculator& calculator, const Inputs& inputs, const SolveGoal& goal);
+
+// The range a field is solved over unless one is given: 1/100 to 100 times its
+// value (100 to 1/100 times for a negative value), 0 to 100 for 0.
+std::pair<double, double> defaultSolveRange(double value);
+
+}  // namespace voltaro

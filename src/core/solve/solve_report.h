@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/solve/solve.h"
+
+namespace voltaro {
+
+// The sentences a solve says, naming the quantity and the field as files and
+// the command line do, numbers to about four figures.
+class SolveReport {
+public:
+    SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field);
+
+    // The quantity crosses the target only across values of the field whose
+    // calculation stops with `fault`.
+    std::string jumpAtFault(double from, double to, std::string_view fault) const;
+    // The quantity passes the target between two neighbouring values the field can hold.
+    std::string jumpAt(double at) const;
+    // What the quantity took over the range, or that every calculation stopped
+    // (with the first message) when `lowest` is empty.
+    std::string noSolution(double from, double to, const std::optional<Reach>& lowest,
+                           const std::optional<Reach>& highest, std::string_view firstFault,
+                           const std::vector<std::string>& jumps) const;
+
+private:
+    std::string fieldValue(double value) const;
+    std::string fieldSpan(double from, double to) const;
+
+    const QuantityInfo& quantity_;
+    long double target_;
+    const FieldInfo& field_;
+};
+
+}  // namespace voltaro
