@@ -6,7 +6,9 @@
 #include "cli/row_writer.h"
 #include "cli/text_list.h"
 #include "core/drawing/cutting_template.h"
+#include "core/errors.h"
 #include "core/materials/dielectric_materials.h"
+#include "core/number/field_value.h"
 
 namespace voltaro {
 namespace {
@@ -27,12 +29,13 @@ public:
                 request_.help = true;
                 return std::move(request_);
             }
-            if (arg == "--format" || arg == "--load" || arg == "--save" || arg == "--template") {
+            if (arg == "--format" || arg == "--load" || arg == "--save" || arg == "--template" || arg == "--solve" ||
+                arg == "--vary") {
                 if (i + 1 == args.size())
-                    throw UsageError(std::string(arg) + " needs " + (arg == "--format" ? "a FORMAT" : "a FILE"));
+                    throw UsageError(std::string(arg) + " needs " + valueName(arg));
                 option(arg, args[++i]);
-            } else if (arg.starts_with("--format=")) {
-                option("--format", arg.substr(arg.find('=') + 1));
+            } else if (arg.starts_with("--format=") || arg.starts_with("--solve=") || arg.starts_with("--vary=")) {
+                option(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
             } else if (arg.starts_with("--")) {
                 throw UsageError("unknown option '" + std::string(arg) + "'");
             } else {
@@ -44,8 +47,23 @@ public:
     }
 
 private:
+    static std::string valueName(std::string_view option)
+    {
+        if (option == "--format")
+            return "a FORMAT";
+        if (option == "--solve")
+            return "QUANTITY=VALUE";
+        if (option == "--vary")
+            return "FIELD or FIELD=LO:HI";
+        return "a FILE";
+    }
+
     void option(std::string_view name, std::string_view value)
     {
+        if (name == "--solve" || name == "--vary") {
+            solveOption(name, value);
+            return;
+        }
         if (name == "--format") {
             const auto formats = outputFormats();
             const auto known = std::find(formats.begin(), formats.end(), value);
@@ -132,6 +150,68 @@ private:
         }
     }
 
+    void solveOption(std::string_view name, std::string_view value)
+    {
+        if (!request_.solve)
+            request_.solve.emplace();
+        SolveArguments& solve = *request_.solve;
+        const auto eq = value.find('=');
+        if (name == "--solve") {
+            if (!solve.quantity.empty())
+                throw UsageError("give one --solve");
+            if (eq == std::string_view::npos)
+                throw UsageError("--solve needs QUANTITY=VALUE, got '" + std::string(value) + "'");
+            solve.quantity = value.substr(0, eq);
+            if (!calc_.quantity(solve.quantity))
+                throw UsageError("calculator '" + std::string(calc_.name) + "' reports no quantity '" + solve.quantity +
+                                 "': 'voltaro-calc " + std::string(calc_.name) + " --help' lists them");
+            solve.target = number(value.substr(eq + 1), "--solve " + std::string(value));
+            return;
+        }
+        if (!solve.field.empty())
+            throw UsageError("give one --vary");
+        const std::string_view given = value.substr(0, eq);
+        if (calc_.choice(given))
+            throw UsageError("--vary " + std::string(given) +
+                             ": a radio group keeps its item; vary an edit box and give the group as NAME=N");
+        const FieldInfo* box = calc_.field(given);
+        if (!box)
+            throw UsageError("calculator '" + std::string(calc_.name) + "' has no edit box '" + std::string(given) + "'");
+        solve.field = box->name;
+        if (eq == std::string_view::npos)
+            return;
+        const std::string_view range = value.substr(eq + 1);
+        const auto colon = range.find(':');
+        const std::string argument = "--vary " + std::string(value);
+        if (colon == std::string_view::npos)
+            throw UsageError("'" + argument + "': give the range as LO:HI");
+        const double low = fieldNumber(range.substr(0, colon), argument);
+        const double high = fieldNumber(range.substr(colon + 1), argument);
+        if (!(low != high))
+            throw UsageError("'" + argument + "': the range needs two different numbers");
+        solve.range = {low, high};
+    }
+
+    // A number of --solve, read as a field's text is.
+    static long double number(std::string_view text, const std::string& argument)
+    {
+        try {
+            return fieldValue(text).value();
+        } catch (const Error& error) {
+            throw UsageError("'" + argument + "': " + error.message());
+        }
+    }
+
+    // A number of --vary, read and stored as a field's text is.
+    static double fieldNumber(std::string_view text, const std::string& argument)
+    {
+        try {
+            return Stored(fieldValue(text)).value();
+        } catch (const Error& error) {
+            throw UsageError("'" + argument + "': " + error.message());
+        }
+    }
+
     std::vector<std::string> textList(std::string_view arg, std::string_view file)
     {
         if (file == "-") {
@@ -148,6 +228,17 @@ private:
 
     void check() const
     {
+        if (request_.solve) {
+            const SolveArguments& solve = *request_.solve;
+            if (solve.quantity.empty() || solve.field.empty())
+                throw UsageError("--solve QUANTITY=VALUE and --vary FIELD go together");
+            if (request_.design == Request::Design::save || request_.templateFile)
+                throw UsageError("--solve calculates: give no --save or --template");
+            for (const SweptField& swept : request_.swept)
+                if (calc_.field(swept.name) == calc_.field(solve.field))
+                    throw UsageError("'" + swept.argument + "': " + solve.field +
+                                     " is varied by --vary, so it cannot be swept too");
+        }
         if (request_.design == Request::Design::load && fieldGiven_)
             throw UsageError("--load takes the edit boxes from FILE; only a radio group may be given besides");
         if (request_.design == Request::Design::save && !request_.swept.empty())

@@ -20,6 +20,14 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// --solve QUANTITY=VALUE --vary FIELD[=LO:HI].
+struct SolveArguments {
+    std::string quantity;
+    long double target = 0;
+    std::string field;  // the edit box's name in the window
+    std::optional<std::pair<double, double>> range;
+};
+
 // What the arguments after a calculator's name ask for.
 struct Request {
     enum class Design { none, load, save };
@@ -30,6 +38,7 @@ struct Request {
     Design design = Design::none;
     std::filesystem::path designFile;
     std::optional<std::filesystem::path> templateFile;  // --template FILE.svg
+    std::optional<SolveArguments> solve;
     bool help = false;
 };
 

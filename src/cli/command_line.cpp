@@ -10,6 +10,7 @@
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/row_writer.h"
+#include "cli/solving.h"
 #include "cli/terminal_text.h"
 #include "core/design/design_file.h"
 #include "core/drawing/cutting_template.h"
@@ -57,6 +58,13 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     if (loadError) {
         writer->write(RowRecorder(calc).failed(loadError->message()));
         return fileError(out, err, *loadError);
+    }
+
+    if (request.solve) {
+        const bool solved = solveEach(calc, *request.solve, sweep, *writer, out, err);
+        if (interrupted())
+            return exitInterrupted;
+        return solved ? 0 : exitFault;
     }
 
     bool faulted = false;

@@ -6,6 +6,7 @@
 
 #include "cli/row_writer.h"
 #include "core/drawing/cutting_template.h"
+#include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
 
 namespace voltaro {
@@ -44,6 +45,7 @@ std::string formatChoice()
 void listCalculators(std::ostream& out)
 {
     out << "usage: voltaro-calc CALC " << formatChoice() << " [NAME=TEXT]...\n"
+           "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice() << " [NAME=TEXT]...\n"
            "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
            "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
            "       voltaro-calc leyden|disks|plate --template FILE.svg [NAME=TEXT]...\n"
@@ -55,6 +57,9 @@ void listCalculators(std::ostream& out)
            "NAME=FROM:TO:STEP or NAME=@FILE (@- for standard input, one text a line) sweeps a field:\n"
            "one calculation for each value, every combination of several; --format csv or json\n"
            "writes the numbers of each calculation, one row or object each.\n"
+           "--solve finds every value of the edit box FIELD between LO and HI for which the\n"
+           "calculation reports VALUE (in the quantity's unit) for QUANTITY, and calculates with it;\n"
+           "the other fields may be swept, one solve a row. Status 1 when a solve finds none.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
            "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
            "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
@@ -65,7 +70,9 @@ void listCalculators(std::ostream& out)
 
 void listFields(const Calculator& calc, std::ostream& out)
 {
-    out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n";
+    out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n"
+        << "       voltaro-calc " << calc.name << " --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice()
+        << " [NAME=TEXT]...\n";
     if (calc.hasDesignFile) {
         out << "       voltaro-calc " << calc.name << " --load FILE";
         for (const ChoiceInfo& c : calc.choices)
@@ -104,6 +111,12 @@ void listFields(const Calculator& calc, std::ostream& out)
     out << "\nNAME=FROM:TO:STEP takes FROM, FROM+STEP, ... up to TO; NAME=@FILE one text per line of FILE\n"
            "(@-: standard input). Several give every combination, the first named varying slowest;\n"
            "at most " << mostSweepRows << " calculations.\n";
+
+    out << "\n--solve QUANTITY=VALUE --vary FIELD=LO:HI prints, for each value of FIELD from LO to HI that\n"
+           "gives QUANTITY the VALUE, 'FIELD=TEXT gives QUANTITY ...' and the lines of the calculation with\n"
+           "TEXT (csv and json: its row). It scans " << defaultScanPoints << " values (on a logarithmic scale when LO and HI are\n"
+           "positive and HI is more than 100 LO), then refines each change of sign to the field's full\n"
+           "resolution. Without =LO:HI the range is 1/100 to 100 times the field's value (0 to 100 for 0).\n";
 
     out << "\nquantities (csv and json, in the order calculated):\n";
     for (const QuantityInfo& q : calc.quantities)

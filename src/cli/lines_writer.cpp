@@ -12,4 +12,9 @@ void LinesWriter::write(const CalculationRow& row)
         out_ << terminalLines(line) << '\n';
 }
 
+void LinesWriter::heading(std::string_view line)
+{
+    out_ << terminalLines(line) << '\n';
+}
+
 }  // namespace voltaro

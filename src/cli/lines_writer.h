@@ -11,6 +11,7 @@ class LinesWriter : public RowWriter {
 public:
     explicit LinesWriter(std::ostream& out) : out_(out) {}
     void write(const CalculationRow& row) override;
+    void heading(std::string_view line) override;
 
 private:
     std::ostream& out_;

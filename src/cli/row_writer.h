@@ -17,6 +17,9 @@ public:
     // Before the first row, such as a header.
     virtual void begin(const Calculator& /*calculator*/) {}
     virtual void write(const CalculationRow& row) = 0;
+    // A line that says what the next row is, for a reader of lines only: the
+    // solved field's text before the calculation on it.
+    virtual void heading(std::string_view /*line*/) {}
 };
 
 // The formats --format takes, the first being the default.

@@ -91,13 +91,18 @@ void Sweep::set(Inputs& in, const SweptField& field, std::uint64_t i) const
 
 void Sweep::run(const std::function<bool(const CalculationRow&)>& onRow) const
 {
+    RowRecorder recorder(calculator_);
+    eachInputs([&](const Inputs& in) { return onRow(recorder.run(in)); });
+}
+
+void Sweep::eachInputs(const std::function<bool(const Inputs&)>& onInputs) const
+{
     Inputs in = base_;
     std::vector<std::uint64_t> at(fields_.size(), 0);
     for (std::size_t f = 0; f < fields_.size(); ++f)
         set(in, fields_[f], 0);
-    RowRecorder recorder(calculator_);
     for (;;) {
-        if (!onRow(recorder.run(in)))
+        if (!onInputs(in))
             return;
         // The last field turns fastest, carrying into the ones before it.
         std::size_t f = fields_.size();

@@ -41,6 +41,9 @@ public:
     // Calculates the rows in order, passing each to `onRow`, which returns false
     // to stop there. The row is valid only during the call.
     void run(const std::function<bool(const CalculationRow&)>& onRow) const;
+    // Passes the inputs of each row in order to `onInputs` instead of
+    // calculating, until it returns false.
+    void eachInputs(const std::function<bool(const Inputs&)>& onInputs) const;
 
 private:
     void set(Inputs& in, const SweptField& field, std::uint64_t i) const;
