@@ -100,8 +100,8 @@ const Calculator terminalCorona{
     "terminal",
     "Terminal and corona: corona onset voltage, capacitance, charge and energy of a sphere",
     {
-        {"radius", "Sphere radius (cm)", "6.75"},
-        {"height", "Height of the centre above the floor (cm)", "60"},
+        {"radius", "Sphere radius (cm)", "6.75", {}, "cm"},
+        {"height", "Height of the centre above the floor (cm)", "60", {}, "cm"},
         {"surface_factor", "Surface factor m", "0.9"},
         airTemperatureField,
         airPressureField,

@@ -9,9 +9,9 @@ namespace voltaro {
 
 // The state of the air a discharge happens in, as the calculators that depend on
 // it ask for it: a temperature, and either the pressure or the altitude.
-inline constexpr FieldInfo airTemperatureField{"temperature", "Air temperature (°C)", "20"};
-inline constexpr FieldInfo airPressureField{"pressure", "Air pressure (kPa)", "101.325"};
-inline constexpr FieldInfo airAltitudeField{"altitude", "Altitude above sea level (m)", "0"};
+inline constexpr FieldInfo airTemperatureField{"temperature", "Air temperature (°C)", "20", {}, "°C"};
+inline constexpr FieldInfo airPressureField{"pressure", "Air pressure (kPa)", "101.325", {}, "kPa"};
+inline constexpr FieldInfo airAltitudeField{"altitude", "Altitude above sea level (m)", "0", {}, "m"};
 inline constexpr int airGivenByPressure = 0;
 inline constexpr int airGivenByAltitude = 1;
 // "air_given_by". A function, so that a calculator defined as a global in
