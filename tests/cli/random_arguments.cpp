@@ -250,6 +250,27 @@ bool hasInfOrNan(const std::string& text)
     return false;
 }
 
+// The output without the messages that quote a refused text, as typed or as a
+// JSON string holds it: a typed "inf" there is the user's text, not a number.
+std::string withoutRefusedTexts(std::string out, const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args) {
+        const auto equals = arg.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string typed = arg.substr(equals + 1);
+        const std::string escaped = nlohmann::json(typed).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        for (const std::string& text : {typed, escaped.substr(1, escaped.size() - 2)}) {
+            std::string message(1, '\'');
+            message += text;
+            message += "' is not a valid number";
+            for (auto at = out.find(message); at != std::string::npos; at = out.find(message, at))
+                out.erase(at, message.size());
+        }
+    }
+    return out;
+}
+
 // What is wrong with the run; empty when nothing is.
 std::string fault(const Run& run, const std::vector<std::string>& args)
 {
@@ -268,7 +289,7 @@ std::string fault(const Run& run, const std::vector<std::string>& args)
         return "wrote a control character or invalid UTF-8 on standard output";
     if (voltaro::terminalLines(run.err) != run.err)
         return "wrote a control character or invalid UTF-8 on standard error";
-    if (hasInfOrNan(run.out))
+    if (hasInfOrNan(withoutRefusedTexts(run.out, args)))
         return "wrote Inf or NaN";
     if (status == 1) {
         const auto lines = static_cast<std::size_t>(std::count(run.err.begin(), run.err.end(), '\n'));
