@@ -34,10 +34,18 @@ CalculationRow unsolved(const Calculator& calc, const Inputs& in, std::string_vi
 
 std::string heading(const FieldInfo& field, const QuantityInfo& quantity, const Solution& solution)
 {
-    std::string line = std::string(field.readable()) + "=" + solution.text + " gives " + std::string(quantity.name) + " ";
+    // Appended piece by piece: GCC 12 wrongly warns about `a + "=" + b` at -O3.
+    std::string line(field.readable());
+    line += '=';
+    line += solution.text;
+    line += " gives ";
+    line += quantity.name;
+    line += ' ';
     appendShortest(line, solution.reached);
-    if (!quantity.unit.empty())
-        line += " " + std::string(quantity.unit);
+    if (!quantity.unit.empty()) {
+        line += ' ';
+        line += quantity.unit;
+    }
     return line;
 }
 

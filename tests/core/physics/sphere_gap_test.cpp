@@ -104,7 +104,7 @@ TEST_P(SphereGapShapeTest, RisesWithAirDensity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Diameters, SphereGapShapeTest, testing::Values(2.0L, 6.25L, 25.0L),
-                         [](const auto& info) { return "D" + std::to_string(std::lround(info.param * 100)); });
+                         [](const auto& info) { return std::to_string(std::lround(info.param * 100)); });
 
 // The higher estimate is the spark-over voltage; each takes over where it should.
 TEST(SphereGapBreakdown, IsTheStreamerLawAtSmallGapsAndPeeksAtLarger)
