@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <string_view>
 
+#include "app/calculator_window.h"
 #include "app/calculator_windows.h"
 #include "app/earlier_log.h"
 #include "app/error_report.h"
+#include "app/more_calculators.h"
 #include "app/on_demand_windows.h"
 #include "app/session_recorder.h"
 #include "app/start_up.h"
@@ -24,9 +25,9 @@ namespace {
 // Brings a calculator window up as the user left it, building it the first
 // time. Activating a minimised window would restore it on X11, so a minimised
 // one is left alone.
-void showWindow(CalculatorWindows& windows, std::string_view name)
+void showWindow(CalculatorWindows& windows, const CalculatorWindowRow& row)
 {
-    QWidget& window = windows.window(*findCalculatorWindowKind(name));
+    QWidget& window = windows.window(row);
     window.show();
     if (window.isMinimized())
         return;
@@ -40,11 +41,15 @@ TForm0::TForm0(const Windows& windows)
     : ui(setUpControls<Ui::TForm0>(*this)), log_(*ui->Memo1), windows_(windows)
 {
     moveToDesignedPosition(*this, {222, 152});
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm0::Leydenjar1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm0::Cuttingdisks1Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm0::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm0::Button4Click);
-    connect(ui->Button5, &QPushButton::clicked, this, &TForm0::Button5Click);
+    const auto show = [this](const CalculatorWindowRow& row) { showWindow(*windows_.calculatorWindows, row); };
+    for (const CalculatorWindowRow& row : calculatorTable()) {
+        if (row.mainWindowButton.empty())
+            continue;
+        auto* button = ui->Controls->findChild<QPushButton*>(
+            QString::fromUtf8(row.mainWindowButton.data(), static_cast<qsizetype>(row.mainWindowButton.size())));
+        connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
+    }
+    addMoreCalculators(*ui->Button5, calculatorTable(), show);
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
     connect(ui->Savelogas1, &QAction::triggered, this, &TForm0::Savelogas1Click);
     connect(ui->Printlog1, &QAction::triggered, this, &TForm0::Printlog1Click);
@@ -53,12 +58,6 @@ TForm0::TForm0(const Windows& windows)
 }
 
 TForm0::~TForm0() = default;
-
-void TForm0::Leydenjar1Click() { showWindow(*windows_.calculatorWindows, "Form2"); }
-void TForm0::Cuttingdisks1Click() { showWindow(*windows_.calculatorWindows, "Form3"); }
-void TForm0::Button3Click() { showWindow(*windows_.calculatorWindows, "Form1"); }
-void TForm0::Button4Click() { showWindow(*windows_.calculatorWindows, "Form4"); }
-void TForm0::Button5Click() { showWindow(*windows_.calculatorWindows, "Form5"); }
 
 // Qt's own editing commands, and below them the log's.
 void TForm0::Memo1ContextPopup(const QPoint& position)

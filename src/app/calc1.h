@@ -26,11 +26,6 @@ public:
     ResultsLog& log() { return log_; }
 
 private:
-    void Leydenjar1Click();
-    void Cuttingdisks1Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
     void Memo1ContextPopup(const QPoint& position);
     void Savelogas1Click();
     void Printlog1Click();

@@ -1,5 +1,6 @@
 #include "app/vdg1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -11,12 +12,8 @@
 #include "app/calculator_run.h"
 #include "app/design_dialog.h"
 #include "app/error_report.h"
-#include "app/on_demand_windows.h"
-#include "app/window_setup.h"
-#include "core/calculators/van_de_graaff.h"
 #include "core/design/design_file.h"
 #include "core/quoted_text.h"
-#include "ui_vdg1.h"
 
 namespace voltaro {
 namespace {
@@ -42,31 +39,23 @@ bool loadAnyway(QWidget& window, const std::filesystem::path& file, std::size_t 
 
 }  // namespace
 
-TForm1::TForm1(LineSink& log)
-    : ui(setUpControls<Ui::TForm1>(*this)),
-      log_(log),
+TForm1::TForm1(const CalculatorWindowRow& row, LineSink& log)
+    : CalculatorWindow(row, log),
       OpenDialog1(*this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen, QStringLiteral(" vdg design (*.vdg)")),
       SaveDialog1(*this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, QStringLiteral("vdg design (*.vdg)"))
 {
-    moveToDesignedPosition(*this, {387, 168});
-    pressOnReturn(*this, vanDeGraaff, *ui->Button1);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->PlotButton, &QPushButton::clicked, this, &TForm1::PlotButtonClick);
-    connect(ui->Load1, &QAction::triggered, this, &TForm1::Load1Click);
-    connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);
-    connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(&control<QAction>("Load1"), &QAction::triggered, this, &TForm1::Load1Click);
+    connect(&control<QAction>("Save1"), &QAction::triggered, this, &TForm1::Save1Click);
+    connect(&control<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
 }
 
 TForm1::~TForm1() = default;
 
 std::array<QLineEdit*, 6> TForm1::designBoxes() const
 {
-    return {ui->Eradius, ui->Ewidth, ui->Ediameter, ui->Edistance, ui->Eturns, ui->Evoltage};
+    return {&control<QLineEdit>("Eradius"), &control<QLineEdit>("Ewidth"),   &control<QLineEdit>("Ediameter"),
+            &control<QLineEdit>("Edistance"), &control<QLineEdit>("Eturns"), &control<QLineEdit>("Evoltage")};
 }
-
-void TForm1::Button1Click() { runCalculator(*this, vanDeGraaff, log_); }
-
-void TForm1::PlotButtonClick() { on_demand::openPlotWindow(*this, vanDeGraaff); }
 
 void TForm1::Load1Click()
 {
@@ -84,7 +73,7 @@ void TForm1::Load1Click()
         loaded = true;
     });
     if (loaded)
-        Button1Click();
+        calculate();
 }
 
 void TForm1::Save1Click()
@@ -93,8 +82,8 @@ void TForm1::Save1Click()
     if (!file)
         return;
     runHandler(*this, [&] {
-        writeDesign(*file, designTexts(readInputs(*this, vanDeGraaff)));
-        log_.AddLine(designSavedLine(*file));
+        writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
+        log().AddLine(designSavedLine(*file));
     });
 }
 

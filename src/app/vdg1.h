@@ -1,31 +1,23 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
-#include <memory>
 
+#include "app/calculator_window.h"
 #include "app/design_dialog.h"
-#include "core/line_sink.h"
 
 class QLineEdit;
-
-namespace Ui {
-class TForm1;
-}
 
 namespace voltaro {
 
 // The Van de Graaff generator window, with its design file menu.
-class TForm1 : public QMainWindow {
+class TForm1 : public CalculatorWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(LineSink& log);
+    TForm1(const CalculatorWindowRow& row, LineSink& log);
     ~TForm1() override;
 
 private:
-    void Button1Click();
-    void PlotButtonClick();
     void Load1Click();
     void Save1Click();
     void Exit1Click();
@@ -33,8 +25,6 @@ private:
     // The six boxes a design file holds, in the file's order.
     std::array<QLineEdit*, 6> designBoxes() const;
 
-    std::unique_ptr<Ui::TForm1> ui;
-    LineSink& log_;
     DesignDialog OpenDialog1;
     DesignDialog SaveDialog1;
 };

@@ -12,15 +12,20 @@
 
 namespace voltaro {
 
+// Return and Enter press the push button of `window` that has the focus, as Space does.
+inline void pressFocusedButtonOnReturn(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
 // Builds `window`'s controls from its .ui description.
 template <typename Ui, typename Window>
 std::unique_ptr<Ui> setUpControls(Window& window)
 {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(&window);
-    // Return and Enter press the push button that has the focus, as Space does.
-    for (QPushButton* button : window.template findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    pressFocusedButtonOnReturn(window);
     return ui;
 }
 

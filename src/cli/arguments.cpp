@@ -5,6 +5,7 @@
 
 #include "cli/row_writer.h"
 #include "cli/text_list.h"
+#include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/errors.h"
 #include "core/materials/dielectric_materials.h"
@@ -84,7 +85,7 @@ private:
             request_.templateFile = std::string(value);
             return;
         }
-        if (!calc_.hasDesignFile)
+        if (!hasDesignFile(calc_))
             throw UsageError("calculator '" + std::string(calc_.name) + "' has no design file");
         if (request_.design != Request::Design::none)
             throw UsageError("give one --load or --save");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/row_writer.h"
+#include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
@@ -40,16 +41,30 @@ std::string formatChoice()
     return choice + ']';
 }
 
+void designFileUsage(const Calculator& calc, std::ostream& out)
+{
+    out << "       voltaro-calc " << calc.name << " --load FILE";
+    for (const ChoiceInfo& c : calc.choices)
+        out << " [" << c.name << "=N]";
+    out << "\n       voltaro-calc " << calc.name << " --save FILE [NAME=TEXT]...\n";
+}
+
 }  // namespace
 
 void listCalculators(std::ostream& out)
 {
     out << "usage: voltaro-calc CALC " << formatChoice() << " [NAME=TEXT]...\n"
-           "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice() << " [NAME=TEXT]...\n"
-           "       voltaro-calc vdg --load FILE [RGvoltage=N]\n"
-           "       voltaro-calc vdg --save FILE [NAME=TEXT]...\n"
-           "       voltaro-calc leyden|disks|plate --template FILE.svg [NAME=TEXT]...\n"
-           "       voltaro-calc CALC --help\n"
+           "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice() << " [NAME=TEXT]...\n";
+    std::string drawn;
+    for (const Calculator* calc : calculators()) {
+        if (hasDesignFile(*calc))
+            designFileUsage(*calc, out);
+        if (hasCuttingTemplate(*calc))
+            drawn += (drawn.empty() ? "" : "|") + std::string(calc->name);
+    }
+    if (!drawn.empty())
+        out << "       voltaro-calc " << drawn << " --template FILE.svg [NAME=TEXT]...\n";
+    out << "       voltaro-calc CALC --help\n"
            "       voltaro-calc --help | -h | --version\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
            "or one radio group to its item index, NAME being the readable name that 'CALC --help'\n"
@@ -73,12 +88,9 @@ void listFields(const Calculator& calc, std::ostream& out)
     out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n"
         << "       voltaro-calc " << calc.name << " --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice()
         << " [NAME=TEXT]...\n";
-    if (calc.hasDesignFile) {
-        out << "       voltaro-calc " << calc.name << " --load FILE";
-        for (const ChoiceInfo& c : calc.choices)
-            out << " [" << c.name << "=N]";
-        out << "\n       voltaro-calc " << calc.name << " --save FILE [NAME=TEXT]...\n\n"
-            << "  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
+    if (hasDesignFile(calc)) {
+        designFileUsage(calc, out);
+        out << "\n  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
             << "  --save FILE  writes the six edit boxes to a design file and prints where, instead of\n"
             << "               calculating\n";
     }

@@ -1,17 +1,7 @@
 #include "core/calculator.h"
 
-#include <array>
 #include <stdexcept>
 
-#include "core/calculators/dielectric_rating.h"
-#include "core/calculators/leyden_jar.h"
-#include "core/calculators/plate_calibration.h"
-#include "core/calculators/plate_capacitor.h"
-#include "core/calculators/spark_gap.h"
-#include "core/calculators/sphere_gap.h"
-#include "core/calculators/terminal_corona.h"
-#include "core/calculators/two_disks.h"
-#include "core/calculators/van_de_graaff.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 
@@ -105,13 +95,6 @@ const QuantityInfo* Calculator::quantity(std::string_view quantityName) const
         if (q.name == quantityName)
             return &q;
     return nullptr;
-}
-
-std::span<const Calculator* const> calculators()
-{
-    static const std::array all{&vanDeGraaff,    &leydenJar,      &twoDisks,         &sparkGap, &plateCapacitor,
-                                &plateCalibration, &terminalCorona, &dielectricRating, &sphereGap};
-    return all;
 }
 
 const Calculator* findCalculator(std::string_view name)

@@ -77,8 +77,6 @@ struct Calculator {
     // inputs, quantities and cases to `out` as it goes; stops with an Error at
     // the step that faults, leaving what was appended and reported before it.
     void (*run)(const Inputs& in, LineSink& out);
-    // Its window has a File menu that loads and saves its edit boxes' texts.
-    bool hasDesignFile = false;
     // The boxes that a chosen material fills (material=NAME, "Material..."); none
     // when it takes no material.
     std::vector<MaterialFill> materialFills = {};
@@ -90,7 +88,7 @@ struct Calculator {
     const QuantityInfo* quantity(std::string_view quantityName) const;
 };
 
-// Every calculator, in the order of the main window's buttons.
+// Every calculator, in the order of the calculator table's rows and buttons.
 std::span<const Calculator* const> calculators();
 const Calculator* findCalculator(std::string_view name);
 

@@ -42,9 +42,9 @@ struct ButtonCase {
 std::vector<ButtonCase> calculateButtons()
 {
     std::vector<ButtonCase> cases;
-    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
-        for (const CalculateButton& button : kind.calculateButtons)
-            cases.push_back({std::string(kind.name), std::string(button.button), button.calculator});
+    for (const CalculatorWindowRow& row : calculatorTable())
+        for (const CalculateButton& button : row.calculateButtons)
+            cases.push_back({std::string(row.name), std::string(button.button), button.calculator});
     return cases;
 }
 

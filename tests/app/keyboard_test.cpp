@@ -2,9 +2,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
-#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "core/calculator.h"
+#include "core/calculator_table.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -24,7 +26,9 @@ TEST_F(Keyboard, TabAndShiftTabLeaveTheLogWhileEnterBreaksItsLine)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &memo());
     QTest::keyClick(&memo(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), &control<QPushButton>("Form0", "Button5"));
+    // The last of the row: "More..." when there are further calculators.
+    auto* more = main.findChild<QPushButton*>("MoreButton");
+    EXPECT_EQ(QApplication::focusWidget(), more ? more : &control<QPushButton>("Form0", "Button5"));
     EXPECT_EQ(memo().toPlainText(), text);
 
     memo().setFocus();
@@ -61,11 +65,27 @@ TEST_F(Keyboard, ReturnOnAMainWindowButtonOpensItsWindow)
 }
 
 struct BoxCase {
-    const char* window;
-    const char* calculator;
-    const char* button;  // the one the calculator's boxes press
-    const char* other;   // another button of the window, or nullptr
+    std::string window;
+    const Calculator* calculator;
+    std::string button;  // the one the calculator's boxes press
+    std::vector<std::string> others;  // the window's other calculate buttons
 };
+
+// Every calculate button of every calculator window.
+std::vector<BoxCase> boxCases()
+{
+    std::vector<BoxCase> cases;
+    for (const CalculatorWindowRow& row : calculatorTable()) {
+        for (const CalculateButton& button : row.calculateButtons) {
+            BoxCase c{std::string(row.name), button.calculator, std::string(button.button), {}};
+            for (const CalculateButton& other : row.calculateButtons)
+                if (&other != &button)
+                    c.others.emplace_back(other.button);
+            cases.push_back(std::move(c));
+        }
+    }
+    return cases;
+}
 
 class BoxReturn : public testing_support::VoltaroTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -74,31 +94,26 @@ TEST_P(BoxReturn, ReturnInAnEditBoxPressesTheButtonThatCalculatesWithIt)
     const BoxCase& c = GetParam();
     auto& button = control<QPushButton>(c.window, c.button);
     const QSignalSpy pressed(&button, &QAbstractButton::clicked);
-    std::optional<QSignalSpy> otherPressed;
-    if (c.other)
-        otherPressed.emplace(&control<QPushButton>(c.window, c.other), &QAbstractButton::clicked);
+    std::vector<std::unique_ptr<QSignalSpy>> othersPressed;
+    for (const std::string& other : c.others)
+        othersPressed.push_back(std::make_unique<QSignalSpy>(&control<QPushButton>(c.window, other),
+                                                             &QAbstractButton::clicked));
     window(c.window).show();
 
     int keys = 0;
-    for (const FieldInfo& field : findCalculator(c.calculator)->fields) {
+    for (const FieldInfo& field : c.calculator->fields) {
         auto& box = control<QLineEdit>(c.window, std::string(field.name));
         box.setFocus();
         QTest::keyClick(&box, ++keys % 2 ? Qt::Key_Return : Qt::Key_Enter);
         EXPECT_EQ(pressed.count(), keys) << field.name;
     }
-    if (otherPressed) {
+    for (const auto& otherPressed : othersPressed)
         EXPECT_EQ(otherPressed->count(), 0);
-    }
     EXPECT_GT(logLines().size(), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calculators, BoxReturn,
-    ::testing::Values(BoxCase{"Form1", "vdg", "Button1", nullptr}, BoxCase{"Form2", "leyden", "Button1", nullptr},
-                      BoxCase{"Form3", "disks", "Button1", nullptr}, BoxCase{"Form4", "gap", "Button1", nullptr},
-                      BoxCase{"Form5", "plate", "Button1", "Button2"},
-                      BoxCase{"Form5", "calibration", "Button2", "Button1"}),
-    [](const auto& info) { return std::string(info.param.calculator); });
+INSTANTIATE_TEST_SUITE_P(Calculators, BoxReturn, ::testing::ValuesIn(boxCases()),
+                         [](const auto& info) { return std::string(info.param.calculator->name); });
 
 }  // namespace
 }  // namespace voltaro

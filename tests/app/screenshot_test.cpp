@@ -3,6 +3,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/template_window.h"
 #include "voltaro_fixture.h"
@@ -15,9 +19,29 @@ namespace {
 // virtual X display (tests/app/CMakeLists.txt) takes them from the screen.
 
 struct ScreenshotCase {
-    const char* window;
-    const char* file;
+    std::string window;
+    std::string file;
 };
+
+// The PNG of a window: the names data/screenshots/ publishes, else its
+// calculator's name.
+std::string fileName(const CalculatorWindowRow& row)
+{
+    static const std::map<std::string_view, std::string_view> published{
+        {"vdg", "van_de_graaff"}, {"leyden", "leyden_jar"},     {"disks", "two_disks"},
+        {"gap", "spark_gap"},     {"plate", "plate_capacitor"},
+    };
+    const auto found = published.find(row.calculator().name);
+    return std::string(found == published.end() ? row.calculator().name : found->second);
+}
+
+std::vector<ScreenshotCase> windowShots()
+{
+    std::vector<ScreenshotCase> cases{{"Form0", "main_window.png"}};
+    for (const CalculatorWindowRow& row : calculatorTable())
+        cases.push_back({std::string(row.name), fileName(row) + ".png"});
+    return cases;
+}
 
 class Screenshot : public testing_support::VoltaroTest, public ::testing::WithParamInterface<ScreenshotCase> {};
 
@@ -35,24 +59,28 @@ TEST_P(Screenshot, OfTheWindowWithItsDefaultTexts)
     const QPixmap shot = shown.screen()->grabWindow(shown.winId());
     ASSERT_EQ(shot.size(), shown.size() * shown.devicePixelRatio());
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.save(QDir(folder).filePath(GetParam().file), "PNG")) << GetParam().file;
+    EXPECT_TRUE(shot.save(QDir(folder).filePath(QString::fromStdString(GetParam().file)), "PNG")) << GetParam().file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
-                         ::testing::Values(ScreenshotCase{"Form0", "main_window.png"},
-                                           ScreenshotCase{"Form1", "van_de_graaff.png"},
-                                           ScreenshotCase{"Form2", "leyden_jar.png"},
-                                           ScreenshotCase{"Form3", "two_disks.png"},
-                                           ScreenshotCase{"Form4", "spark_gap.png"},
-                                           ScreenshotCase{"Form5", "plate_capacitor.png"}),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         ::testing::ValuesIn(windowShots()), [](const auto& info) { return info.param.window; });
 
 // The template window that each "Cutting template..." button opens.
 struct TemplateScreenshotCase {
-    const char* window;
-    const char* button;
-    const char* file;
+    std::string window;
+    std::string button;
+    std::string file;
 };
+
+std::vector<TemplateScreenshotCase> templateShots()
+{
+    std::vector<TemplateScreenshotCase> cases;
+    for (const CalculatorWindowRow& row : calculatorTable())
+        if (!row.cuttingTemplate.button.empty())
+            cases.push_back({std::string(row.name), std::string(row.cuttingTemplate.button),
+                             fileName(row) + "_template.png"});
+    return cases;
+}
 
 class TemplateScreenshot : public testing_support::VoltaroTest,
                            public ::testing::WithParamInterface<TemplateScreenshotCase> {};
@@ -71,14 +99,11 @@ TEST_P(TemplateScreenshot, OfTheTemplateOfTheDefaultTexts)
 
     const QPixmap shot = shown->screen()->grabWindow(shown->winId());
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.save(QDir(folder).filePath(GetParam().file), "PNG")) << GetParam().file;
+    EXPECT_TRUE(shot.save(QDir(folder).filePath(QString::fromStdString(GetParam().file)), "PNG")) << GetParam().file;
 }
 
 INSTANTIATE_TEST_SUITE_P(TemplateWindows, TemplateScreenshot,
-                         ::testing::Values(TemplateScreenshotCase{"Form2", "Button2", "leyden_jar_template.png"},
-                                           TemplateScreenshotCase{"Form3", "Button2", "two_disks_template.png"},
-                                           TemplateScreenshotCase{"Form5", "Button3", "plate_capacitor_template.png"}),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         ::testing::ValuesIn(templateShots()), [](const auto& info) { return info.param.window; });
 
 }  // namespace
 }  // namespace voltaro

@@ -70,16 +70,17 @@ TEST_F(StartUp, ClosingTheMainWindowEndsTheProgramWithCalculatorWindowsOpen)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-class MainWindowButton : public VoltaroTest, public ::testing::WithParamInterface<const CalculatorWindowKind*> {
+// A main-window button, or a "More..." menu entry, and the window it shows.
+class MainWindowButton : public VoltaroTest, public ::testing::WithParamInterface<const CalculatorWindowRow*> {
 protected:
-    QPushButton& button() const { return control<QPushButton>("Form0", std::string(GetParam()->mainWindowButton)); }
+    void open() const { openFromMainWindow(*GetParam()); }
     QWidget& shown() const { return window(std::string(GetParam()->name)); }
 };
 
 TEST_P(MainWindowButton, PressedTwiceShowsItsWindowOnceAndActivatesIt)
 {
-    button().click();
-    button().click();
+    open();
+    open();
     EXPECT_TRUE(shown().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&shown()));
     qsizetype visible = 0;
@@ -90,7 +91,7 @@ TEST_P(MainWindowButton, PressedTwiceShowsItsWindowOnceAndActivatesIt)
 
 TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
 {
-    button().click();
+    open();
     QLineEdit* box = shown().findChild<QLineEdit*>();
     box->setText("12.5");
     for (auto* item : shown().findChildren<QRadioButton*>())
@@ -101,7 +102,7 @@ TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
 
     EXPECT_TRUE(shown().close());
     EXPECT_FALSE(shown().isVisible());
-    button().click();
+    open();
 
     EXPECT_TRUE(shown().isVisible());
     EXPECT_EQ(box->text(), "12.5");
@@ -112,21 +113,21 @@ TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
 
 TEST_P(MainWindowButton, LeavesAMinimisedWindowMinimised)
 {
-    button().click();
+    open();
     shown().setWindowState(Qt::WindowMinimized);
-    button().click();
+    open();
     EXPECT_TRUE(shown().isMinimized());
 }
 
-std::vector<const CalculatorWindowKind*> allKinds()
+std::vector<const CalculatorWindowRow*> allRows()
 {
-    std::vector<const CalculatorWindowKind*> kinds;
-    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
-        kinds.push_back(&kind);
-    return kinds;
+    std::vector<const CalculatorWindowRow*> rows;
+    for (const CalculatorWindowRow& row : calculatorTable())
+        rows.push_back(&row);
+    return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButton, ::testing::ValuesIn(allKinds()),
+INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowButton, ::testing::ValuesIn(allRows()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 using Minimise = VoltaroTest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/calc1.h"
+#include "app/calculator_window.h"
 #include "app/calculator_windows.h"
 #include "app/start_up.h"
 #include "support/temp_folder.h"
@@ -31,8 +33,8 @@ namespace voltaro::testing_support {
 inline std::vector<std::string> calculatorWindowNames()
 {
     std::vector<std::string> names;
-    for (const CalculatorWindowKind& kind : calculatorWindowKinds())
-        names.emplace_back(kind.name);
+    for (const CalculatorWindowRow& row : calculatorTable())
+        names.emplace_back(row.name);
     return names;
 }
 
@@ -86,10 +88,21 @@ protected:
     {
         if (name == "Form0")
             return *windows_->Form0;
-        const CalculatorWindowKind* kind = findCalculatorWindowKind(name);
-        if (!kind)
+        const CalculatorWindowRow* row = findCalculatorWindow(name);
+        if (!row)
             throw std::invalid_argument("no window " + name);
-        return windows_->calculatorWindows->window(*kind);
+        return windows_->calculatorWindows->window(*row);
+    }
+
+    // Shows `row`'s window as the user does from the main window: by its
+    // button, or by its entry in the "More..." menu.
+    void openFromMainWindow(const CalculatorWindowRow& row) const
+    {
+        if (!row.mainWindowButton.empty()) {
+            control<QAbstractButton>("Form0", std::string(row.mainWindowButton)).click();
+            return;
+        }
+        control<QAction>("Form0", std::string(row.name)).trigger();
     }
 
     template <typename Control>

@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         VoltaroTest::SetUp();
-        for (const CalculatorWindowKind& kind : calculatorWindowKinds())
-            control<QPushButton>("Form0", std::string(kind.mainWindowButton)).click();
+        for (const CalculatorWindowRow& row : calculatorTable())
+            openFromMainWindow(row);
         for (const std::string& name : calculators)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(name))) << name;
     }

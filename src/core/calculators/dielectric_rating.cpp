@@ -78,7 +78,6 @@ const Calculator dielectricRating{
     {punctureVoltage, workingVoltage, charge, energy, edgeMargin},
     {surfaceFlashoverNote},
     calculate,
-    false,
     {
         {"relative_permittivity", MaterialProperty::relativePermittivity},
         {"dielectric_strength", MaterialProperty::dielectricStrength},

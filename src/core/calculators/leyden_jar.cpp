@@ -159,7 +159,6 @@ const Calculator leydenJar{
     },
     {externalPlate.shape, internalPlate.shape},
     calculate,
-    false,
     {{"Ee", MaterialProperty::relativePermittivity}},
 };
 

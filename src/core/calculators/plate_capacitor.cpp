@@ -96,7 +96,6 @@ const Calculator plateCapacitor{
      effectiveAreaQuantity, diskRadiusQuantity},
     {},
     calculate,
-    false,
     {{"Ee", MaterialProperty::relativePermittivity}},
 };
 

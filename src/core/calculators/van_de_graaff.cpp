@@ -99,7 +99,6 @@ const Calculator vanDeGraaff{
      terminalCharge, electricalPower, pulleyRotationSpeed, chargingTimeQuantity, maximumLoadQuantity},
     {},
     calculate,
-    true,
 };
 
 }  // namespace voltaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/drawing/calculation_report.h"
 #include "core/number/fixed_text.h"
 
 namespace voltaro {
@@ -55,6 +56,14 @@ Drawing twoDisksTemplate(const TwoDisks& disks, const std::vector<InputValue>& i
                       Stored(widest).value(),
                       Stored(y - lineStep(textHeight)).value()};
     return sheet("Cutting template: two disks from a plate", inputs, {block});
+}
+
+Drawing twoDisksTemplate(const Calculator& calculator, const CalculationReport& report)
+{
+    const DiskPlacement placement =
+        report.caseOf("placement") == "opposite_corners" ? DiskPlacement::OppositeCorners : DiskPlacement::SideBySide;
+    return twoDisksTemplate({report.input("EL"), report.input("EA"), report.quantity("disk_radius"), placement},
+                            report.labelledInputs(calculator));
 }
 
 }  // namespace voltaro

@@ -7,6 +7,9 @@
 
 namespace voltaro {
 
+struct Calculator;
+class CalculationReport;
+
 // Where the two disks lie on their plate.
 enum class DiskPlacement {
     SideBySide,       // along a long side, each touching it and a short side
@@ -25,5 +28,8 @@ struct TwoDisks {
 // centre marked for a compass. Throws ErrorKind::Undrawable for a size that is
 // not more than 0.
 Drawing twoDisksTemplate(const TwoDisks& disks, const std::vector<InputValue>& inputs);
+
+// The template of one two-disks calculation, from what it reported.
+Drawing twoDisksTemplate(const Calculator& calculator, const CalculationReport& report);
 
 }  // namespace voltaro

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/drawing/calculation_report.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
 
@@ -191,6 +192,36 @@ Drawing leydenJarTemplate(const LeydenJarPlates& plates, const std::vector<Input
     return sheet("Cutting template: Leyden jar", inputs,
                  {plateBlock("external-plate", "external plate", plates.external, plates.length),
                   plateBlock("internal-plate", "internal plate", plates.internal, plates.length)});
+}
+
+namespace {
+
+// `plate` is "external" or "internal".
+UnrolledPlate unrolledPlate(const CalculationReport& report, const std::string& plate)
+{
+    UnrolledPlate unrolled;
+    unrolled.topDiameter = report.quantity(plate + "_top_diameter");
+    unrolled.bottomDiameter = report.quantity(plate + "_bottom_diameter");
+    unrolled.sector = report.caseOf(plate + "_plate_shape") == "annular_sector";
+    if (!unrolled.sector) {
+        unrolled.width = report.quantity(plate + "_flat_width");
+        return unrolled;
+    }
+    unrolled.outerRadius = report.quantity(plate + "_outer_radius");
+    unrolled.innerRadius = report.quantity(plate + "_inner_radius");
+    unrolled.angle = report.quantity(plate + "_angle");
+    unrolled.innerChord = report.quantity(plate + "_inner_chord");
+    unrolled.outerChord = report.quantity(plate + "_outer_chord");
+    return unrolled;
+}
+
+}  // namespace
+
+Drawing leydenJarTemplate(const Calculator& calculator, const CalculationReport& report)
+{
+    return leydenJarTemplate(
+        {unrolledPlate(report, "external"), unrolledPlate(report, "internal"), report.quantity("plate_height")},
+        report.labelledInputs(calculator));
 }
 
 }  // namespace voltaro

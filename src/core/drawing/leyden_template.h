@@ -7,6 +7,9 @@
 
 namespace voltaro {
 
+struct Calculator;
+class CalculationReport;
+
 // The flat shape of one Leyden jar plate, as the calculation gives it (cm,
 // degrees).
 struct UnrolledPlate {
@@ -34,5 +37,8 @@ struct LeydenJarPlates {
 // Throws ErrorKind::Undrawable for a size that is not more than 0 or a sector
 // of a full turn or more.
 Drawing leydenJarTemplate(const LeydenJarPlates& plates, const std::vector<InputValue>& inputs);
+
+// The template of one Leyden jar calculation, from what it reported.
+Drawing leydenJarTemplate(const Calculator& calculator, const CalculationReport& report);
 
 }  // namespace voltaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/drawing/calculation_report.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
 
@@ -99,6 +100,15 @@ Drawing plateCapacitorTemplate(const CapacitorPlates& plates, const std::vector<
 {
     refuseUndrawable(plates);
     return sheet("Cutting template: plate capacitor", inputs, {capacitorBlock(plates), diskBlock(plates)});
+}
+
+Drawing plateCapacitorTemplate(const Calculator& calculator, const CalculationReport& report)
+{
+    return plateCapacitorTemplate({report.quantity("dielectric_width"), report.quantity("dielectric_length"),
+                                   report.quantity("plate_width"), report.quantity("plate_length"),
+                                   report.quantity("corner_radius"), report.quantity("margin"),
+                                   report.quantity("disk_radius")},
+                                  report.labelledInputs(calculator));
 }
 
 }  // namespace voltaro

@@ -7,6 +7,9 @@
 
 namespace voltaro {
 
+struct Calculator;
+class CalculationReport;
+
 // A plate capacitor's plates, as the calculation gives them (cm).
 struct CapacitorPlates {
     double dielectricWidth = 0;   // W, drawn across
@@ -23,5 +26,8 @@ struct CapacitorPlates {
 // marked. Throws ErrorKind::Undrawable for a plate larger than its dielectric,
 // a size that is not more than 0, or corners rounded beyond half the plate.
 Drawing plateCapacitorTemplate(const CapacitorPlates& plates, const std::vector<InputValue>& inputs);
+
+// The template of one plate capacitor calculation, from what it reported.
+Drawing plateCapacitorTemplate(const Calculator& calculator, const CalculationReport& report);
 
 }  // namespace voltaro

@@ -1,0 +1,42 @@
+#include "app/calculator_window.h"
+
+#include <QPushButton>
+#include <stdexcept>
+#include <string>
+
+#include "app/calculator_forms.h"
+#include "app/calculator_run.h"
+#include "app/on_demand_windows.h"
+#include "app/window_setup.h"
+
+namespace voltaro {
+
+CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log) : row_(row), log_(log)
+{
+    setUpCalculatorForm(*this, row.form);
+    pressFocusedButtonOnReturn(*this);
+    moveToDesignedPosition(*this, {row.position.x, row.position.y});
+    for (const CalculateButton& button : row.calculateButtons) {
+        QPushButton& pushButton = control<QPushButton>(button.button);
+        pressOnReturn(*this, *button.calculator, pushButton);
+        connect(&pushButton, &QPushButton::clicked, this,
+                [this, &button] { runCalculator(*this, *button.calculator, log_); });
+    }
+    if (!row.plotButton.empty())
+        connect(&control<QPushButton>(row.plotButton), &QPushButton::clicked, this,
+                [this] { on_demand::openPlotWindow(*this, row_.calculator()); });
+    if (!row.cuttingTemplate.button.empty())
+        connect(&control<QPushButton>(row.cuttingTemplate.button), &QPushButton::clicked, this,
+                [this] { on_demand::openCuttingTemplate(*this, row_.calculator()); });
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::calculate() { runCalculator(*this, row_.calculator(), log_); }
+
+void CalculatorWindow::missingControl(std::string_view name) const
+{
+    throw std::logic_error(objectName().toStdString() + " has no control named " + std::string(name));
+}
+
+}  // namespace voltaro

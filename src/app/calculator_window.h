@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "core/calculator_table.h"
+#include "core/line_sink.h"
+
+namespace voltaro {
+
+// A calculator window, built from its row of the calculator table: its
+// Designer file, its calculate buttons appending to the log, and its plot and
+// cutting template buttons when the row has them.
+class CalculatorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CalculatorWindow(const CalculatorWindowRow& row, LineSink& log);
+    ~CalculatorWindow() override;
+
+    const CalculatorWindowRow& row() const { return row_; }
+
+protected:
+    // The control named `name` of the window's Designer file; throws
+    // std::logic_error when there is none.
+    template <typename Control>
+    Control& control(std::string_view name) const
+    {
+        auto* found = findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (!found)
+            missingControl(name);
+        return *found;
+    }
+
+    LineSink& log() const { return log_; }
+    // The press of the window's first calculate button.
+    void calculate();
+
+private:
+    [[noreturn]] void missingControl(std::string_view name) const;
+
+    const CalculatorWindowRow& row_;
+    LineSink& log_;
+};
+
+}  // namespace voltaro

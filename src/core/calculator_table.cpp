@@ -1,0 +1,97 @@
+#include "core/calculator_table.h"
+
+#include <algorithm>
+
+#include "core/calculators/dielectric_rating.h"
+#include "core/calculators/leyden_jar.h"
+#include "core/calculators/plate_calibration.h"
+#include "core/calculators/plate_capacitor.h"
+#include "core/calculators/spark_gap.h"
+#include "core/calculators/sphere_gap.h"
+#include "core/calculators/terminal_corona.h"
+#include "core/calculators/two_disks.h"
+#include "core/calculators/van_de_graaff.h"
+#include "core/drawing/disks_template.h"
+#include "core/drawing/leyden_template.h"
+#include "core/drawing/plate_template.h"
+
+namespace voltaro {
+
+std::span<const CalculatorWindowRow> calculatorTable()
+{
+    static const std::vector<CalculatorWindowRow> rows{
+        {.name = "Form1",
+         .form = "vdg1.ui",
+         .position = {387, 168},
+         .mainWindowButton = "Button3",
+         .calculateButtons = {{"Button1", &vanDeGraaff}},
+         .plotButton = "PlotButton",
+         .hasDesignFile = true},
+        {.name = "Form2",
+         .form = "calc2.ui",
+         .position = {415, 323},
+         .mainWindowButton = "Button1",
+         .calculateButtons = {{"Button1", &leydenJar}},
+         .plotButton = "PlotButton",
+         .cuttingTemplate = {"Button2", leydenJarTemplate}},
+        {.name = "Form3",
+         .form = "calc3.ui",
+         .position = {479, 109},
+         .mainWindowButton = "Button2",
+         .calculateButtons = {{"Button1", &twoDisks}},
+         .plotButton = "PlotButton",
+         .cuttingTemplate = {"Button2", twoDisksTemplate}},
+        {.name = "Form4",
+         .form = "gap.ui",
+         .position = {272, 159},
+         .mainWindowButton = "Button4",
+         .calculateButtons = {{"Button1", &sparkGap}},
+         .plotButton = "PlotButton"},
+        {.name = "Form5",
+         .form = "plate.ui",
+         .position = {176, 137},
+         .mainWindowButton = "Button5",
+         .calculateButtons = {{"Button1", &plateCapacitor}, {"Button2", &plateCalibration}},
+         .plotButton = "PlotButton",
+         .cuttingTemplate = {"Button3", plateCapacitorTemplate}},
+    };
+    return rows;
+}
+
+const CalculatorWindowRow* findCalculatorWindow(std::string_view name)
+{
+    const auto rows = calculatorTable();
+    const auto found = std::ranges::find(rows, name, &CalculatorWindowRow::name);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+const CalculatorWindowRow* windowOf(const Calculator& calculator)
+{
+    const auto rows = calculatorTable();
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return &row.calculator() == &calculator; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+bool hasDesignFile(const Calculator& calculator)
+{
+    const CalculatorWindowRow* row = windowOf(calculator);
+    return row && row->hasDesignFile;
+}
+
+std::span<const Calculator* const> calculators()
+{
+    static const std::vector<const Calculator*> all = [] {
+        std::vector<const Calculator*> listed;
+        for (const CalculatorWindowRow& row : calculatorTable())
+            for (const CalculateButton& button : row.calculateButtons)
+                listed.push_back(button.calculator);
+        // Run by voltaro-calc before their windows come; a calculator that gets
+        // its row leaves this list.
+        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating, &sphereGap})
+            listed.push_back(withoutWindow);
+        return listed;
+    }();
+    return all;
+}
+
+}  // namespace voltaro
