@@ -47,20 +47,27 @@ bool showsNonFinite(std::string_view line)
 
 }  // namespace
 
-// Byte 0 picks the calculator, byte 1 holds one bit per radio group (set: the
-// second item); the rest, split at line feeds, replaces the edit boxes' texts
-// in order, the boxes beyond keeping their default texts.
+// The calculator's name and a line feed pick the calculator, so that a seed
+// keeps its calculator whatever calculators are added; the next byte holds one
+// bit per radio group (set: the second item); the rest, split at line feeds,
+// replaces the edit boxes' texts in order, the boxes beyond keeping their
+// default texts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto nameEnd = input.find('\n');
+    if (nameEnd == std::string_view::npos || nameEnd + 1 == input.size())
         return 0;
-    const auto all = voltaro::calculators();
-    const voltaro::Calculator& calc = *all[data[0] % all.size()];
+    const voltaro::Calculator* found = voltaro::findCalculator(input.substr(0, nameEnd));
+    if (!found)
+        return 0;
+    const voltaro::Calculator& calc = *found;
+    const auto choices = static_cast<std::uint8_t>(input[nameEnd + 1]);
 
     voltaro::Inputs in = calc.defaults();
     for (std::size_t g = 0; g < calc.choices.size(); ++g)
-        in.setChoice(calc.choices[g].name, (data[1] >> (g % 8)) & 1);
-    std::string_view texts(reinterpret_cast<const char*>(data) + 2, size - 2);
+        in.setChoice(calc.choices[g].name, (choices >> (g % 8)) & 1);
+    std::string_view texts = input.substr(nameEnd + 2);
     for (std::size_t f = 0; f < calc.fields.size() && !texts.empty(); ++f) {
         const auto end = texts.find('\n');
         in.setText(calc.fields[f].name, std::string(texts.substr(0, end)));
