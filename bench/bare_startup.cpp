@@ -1,7 +1,8 @@
 // The yardstick for Voltaro's start-up: a plain Qt Widgets program with the
 // same windows and controls (a main window with a plain-text box and five
-// buttons; five hidden windows with their labels, edit boxes, radio groups,
-// buttons and one menu bar), built in code, no .ui files, no layouts. It ends
+// buttons; a hidden window for each row of the calculator table, with its
+// labels, edit boxes, radio groups, buttons and menu bar), built in code, no
+// .ui files, no layouts. It ends
 // at the first paint of its main window (first_paint_mark.cpp).
 //
 //   bare_startup [FONT_FAMILY]
@@ -21,25 +22,33 @@
 #include <memory>
 #include <vector>
 
+#include "core/calculator_table.h"
+
 namespace {
 
 struct WindowShape {
-    int width;
-    int height;
-    int fields;        // a label and an edit box each
+    int fields;       // a label and an edit box each
     int buttons;
-    int radioGroups;   // a group box with two radio buttons
-    bool menuBar;      // File: Load, Save, Exit
+    int radioGroups;  // a group box with two radio buttons
+    bool menuBar;     // File: Load, Save, Exit
 };
 
-// The five calculator windows, in the order Voltaro creates them.
-const std::vector<WindowShape> calculatorWindows = {
-    {369, 244, 7, 1, 0, false},  // Leyden jar
-    {316, 124, 2, 1, 0, false},  // two disks
-    {340, 235, 6, 1, 1, true},   // Van de Graaff
-    {307, 146, 3, 1, 1, false},  // spark gap
-    {552, 309, 16, 2, 0, false}, // plate capacitor
-};
+// The calculator windows of Voltaro's table, in its order.
+std::vector<WindowShape> calculatorWindows()
+{
+    std::vector<WindowShape> shapes;
+    for (const voltaro::CalculatorWindowRow& row : voltaro::calculatorTable()) {
+        WindowShape shape{0, 0, 0, row.hasDesignFile};
+        for (const voltaro::CalculateButton& button : row.calculateButtons) {
+            shape.fields += static_cast<int>(button.calculator->fields.size());
+            shape.radioGroups += static_cast<int>(button.calculator->choices.size());
+            ++shape.buttons;
+        }
+        shape.buttons += (row.plotButton.empty() ? 0 : 1) + (row.cuttingTemplate.button.empty() ? 0 : 1);
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
 
 // The main window shows what Voltaro's shows, so that both paint the same glyphs.
 std::unique_ptr<QWidget> mainWindow()
@@ -75,7 +84,6 @@ std::unique_ptr<QWidget> calculatorWindow(const WindowShape& shape)
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle("Calculator window of the bare program");
-    window->resize(shape.width, shape.height);
     int top = shape.menuBar ? 24 : 8;
     if (shape.menuBar) {
         auto* menu = (new QMenuBar(window.get()))->addMenu("File");
@@ -108,7 +116,7 @@ int main(int argc, char** argv)
         QApplication::setFont(QFont(argv[1], 8));
     const std::unique_ptr<QWidget> main = mainWindow();
     std::vector<std::unique_ptr<QWidget>> calculators;
-    for (const WindowShape& shape : calculatorWindows)
+    for (const WindowShape& shape : calculatorWindows())
         calculators.push_back(calculatorWindow(shape));
     main->show();
     return application.exec();
