@@ -3,16 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/constants.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
 namespace {
 
-constexpr long double pi = 3.14159265358979323851L;
-constexpr long double twoPi = 6.28318530717958647703L;
+constexpr long double twoPi = 2 * pi;
 constexpr long double oneOver180 = 1.0L / 180;
 constexpr long double oneOver360 = 1.0L / 360;
-constexpr long double epsilon0 = 8.85L;  // pF/m
 
 // The quantities of one plate, named after it.
 struct PlateQuantities {

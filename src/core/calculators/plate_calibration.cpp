@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/constants.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
 namespace {
 
-constexpr long double pi = 3.1415926535897932385L;
-constexpr long double piMinusFour = -0.85840734641020676149L;
-constexpr long double oneOverEpsilon0 = 0.11299435028248587570L;  // m/pF: 1 / 8.85
+constexpr long double piMinusFour = pi - 4;
+constexpr long double oneOverEpsilon0 = 1 / epsilon0;  // m/pF
 
 constexpr QuantityInfo effectiveMargin{"effective_margin", "cm"};
 constexpr QuantityInfo dielectricConstant{"dielectric_constant", ""};

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/constants.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
 namespace {
 
-constexpr long double fourPi = 12.566370614359172954L;         // 4 × 3.1415926535897932385
-constexpr long double piMinusFour = -0.85840734641020676149L;  // 3.1415926535897932385 - 4
-constexpr long double oneOverPi = 0.31830988618379067154L;
-constexpr long double epsilon0 = 8.85L;  // pF/m
+constexpr long double fourPi = 4 * pi;
+constexpr long double piMinusFour = pi - 4;
+constexpr long double oneOverPi = 1 / pi;
 
 constexpr QuantityInfo dielectricWidth{"dielectric_width", "cm"};
 constexpr QuantityInfo dielectricLength{"dielectric_length", "cm"};

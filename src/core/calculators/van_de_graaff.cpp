@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/constants.h"
 #include "core/number/fixed_text.h"
 
 namespace voltaro {
 namespace {
 
-constexpr long double pi = 3.1415926535897932385L;
-constexpr long double sigma = 2.655e-5L;                     // C/m² on the belt: 8.85e-12 F/m × 3 MV/m
-constexpr long double fourPiEpsilon = 1.1121237993707868064e-10L;  // F/m: 4π × 8.85e-12
-constexpr long double breakdownField = 3000000;              // V/m in air
+constexpr long double breakdownField = 3000000;  // V/m in air
+constexpr long double sigma = epsilon0FaradsPerMetre * breakdownField;  // C/m² on the belt
+constexpr long double fourPiEpsilon = 4 * pi * epsilon0FaradsPerMetre;  // F/m
 
 constexpr QuantityInfo maximumVoltage{"maximum_voltage", "kV"};
 constexpr QuantityInfo terminalVoltage{"terminal_voltage", "kV"};

@@ -1,9 +1,9 @@
 #include "core/drawing/drawing.h"
 
+#include "core/constants.h"
+
 namespace voltaro {
 namespace {
-
-constexpr long double pi = 3.14159265358979323851L;
 
 Extended radians(Extended degrees)
 {

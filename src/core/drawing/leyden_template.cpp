@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/constants.h"
 #include "core/drawing/calculation_report.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
@@ -79,7 +80,7 @@ Block sectorBlock(const std::string& id, const std::string& name, const Unrolled
     const Extended big = std::max(outer, inner);
     const Extended small = std::min(outer, inner);
     const Extended half = alpha * 0.5L;
-    const Extended halfRadians = half * 3.14159265358979323851L / 180;
+    const Extended halfRadians = half * pi / 180;
 
     const Extended halfWidth = alpha >= 180 ? big : big * sin(halfRadians);
     const Point centre = pointAt(halfWidth, big);
