@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,10 +13,15 @@ int main(int argc, char* argv[])
     const voltaro::testing_support::TempFolder stateHome;
     ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
 
+    // The same locale whatever the machine's: number texts, paper sizes and file
+    // names must not depend on it.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+
     // Windows are drawn offscreen unless a display platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
     // The tests look into the plot and template windows by their classes.
     voltaro::on_demand::useLinkedModule(voltaro::onDemandModule());
     ::testing::InitGoogleTest(&argc, argv);
