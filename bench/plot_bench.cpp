@@ -47,7 +47,7 @@ void plotCurves(benchmark::State& state)
 // A plot window of both voltages over `points`, shown and drawn.
 class SparkGapPlot {
 public:
-    explicit SparkGapPlot(int points) : plot_(voltaro::sparkGap, voltaro::sparkGap.defaults(), nullptr)
+    explicit SparkGapPlot(int points) : plot_(voltaro::sparkGap, voltaro::sparkGap.defaults(), {}, nullptr)
     {
         auto& field = *plot_.findChild<QComboBox*>(QStringLiteral("CBfield"));
         field.setCurrentIndex(field.findData(QStringLiteral("Edit2")));

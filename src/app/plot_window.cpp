@@ -5,8 +5,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSvgGenerator>
@@ -22,12 +25,15 @@
 #include <sstream>
 
 #include "app/calculator_run.h"
+#include "core/calculator_table.h"
 #include "app/error_report.h"
 #include "app/min_max_decimation.h"
 #include "cli/csv_writer.h"
 #include "core/design/atomic_save.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/solve/solve_error.h"
+#include "core/sweep/calculation_row.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {
@@ -80,8 +86,12 @@ void writeBytes(const QString& file, const QByteArray& bytes)
 
 }  // namespace
 
-PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::PlotWindow>()), calculator_(calculator), texts_(std::move(texts))
+PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution use, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ui(std::make_unique<Ui::PlotWindow>()),
+      calculator_(calculator),
+      texts_(std::move(texts)),
+      use_(std::move(use))
 {
     ui->setupUi(this);
     if (parent)
@@ -94,27 +104,33 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, QWidget* pare
         ui->QuantityList->insertWidget(ui->QuantityList->count() - 1, box);
         quantityBoxes_.push_back(box);
         connect(box, &QCheckBox::toggled, this, &PlotWindow::recalculate);
+        ui->CBtarget->addItem(nameWithUnit(quantity), qText(quantity.name));
     }
     if (!quantityBoxes_.empty())
         quantityBoxes_.front()->setChecked(true);
     // Wide enough for every name beside the scroll bar that a long list brings.
     ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() +
                                       ui->QuantityArea->verticalScrollBar()->sizeHint().width());
-    setTabOrder(ui->SEpoints, quantityBoxes_.empty() ? ui->BReset : static_cast<QWidget*>(quantityBoxes_.front()));
+    setTabOrder(ui->SEpoints, quantityBoxes_.empty() ? ui->CBtarget : static_cast<QWidget*>(quantityBoxes_.front()));
     for (std::size_t i = 1; i < quantityBoxes_.size(); ++i)
         setTabOrder(quantityBoxes_[i - 1], quantityBoxes_[i]);
     if (!quantityBoxes_.empty())
-        setTabOrder(quantityBoxes_.back(), ui->BReset);
+        setTabOrder(quantityBoxes_.back(), ui->CBtarget);
 
     connect(ui->CBfield, &QComboBox::currentIndexChanged, this, &PlotWindow::fieldChosen);
-    connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::recalculate);
-    connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::recalculate);
-    connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::recalculate);
+    connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
+    connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
+    connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::rangeChanged);
+    connect(ui->CBtarget, &QComboBox::currentIndexChanged, this, &PlotWindow::targetChosen);
+    connect(ui->Etarget, &QLineEdit::returnPressed, this, &PlotWindow::solveClick);
+    connect(ui->BSolve, &QPushButton::clicked, this, &PlotWindow::solveClick);
+    connect(ui->BUse, &QPushButton::clicked, this, &PlotWindow::useClick);
     connect(ui->BReset, &QPushButton::clicked, this, [this] { ui->Chart->chart()->zoomReset(); });
     connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
     connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
     connect(ui->Chart->chart(), &QChart::plotAreaChanged, this, &PlotWindow::decimate);
     fieldChosen();
+    targetChosen();
     // The window opens with its curves.
     waitForCurves();
 }
@@ -150,7 +166,83 @@ void PlotWindow::fieldChosen()
     const QSignalBlocker toQuiet(ui->Eto);
     ui->Efrom->setText(from);
     ui->Eto->setText(to);
+    rangeChanged();
+}
+
+void PlotWindow::rangeChanged()
+{
+    forgetSolutions();
     recalculate();
+}
+
+void PlotWindow::targetChosen()
+{
+    forgetSolutions();
+    RowRecorder recorder(calculator_);
+    const std::optional<long double>& now =
+        recorder.run(texts_).quantities[static_cast<std::size_t>(ui->CBtarget->currentIndex())];
+    ui->Etarget->setText(now ? shortestText(static_cast<double>(*now)) : QString());
+}
+
+void PlotWindow::forgetSolutions()
+{
+    solved_.reset();
+    ui->CBsolution->clear();
+    ui->CBsolution->setEnabled(false);
+    ui->BUse->setEnabled(false);
+    ui->Lsolve->clear();
+}
+
+void PlotWindow::solveClick()
+{
+    forgetSolutions();
+    const auto quantity = static_cast<std::size_t>(ui->CBtarget->currentIndex());
+    const FieldInfo& field = calculator_.fields[static_cast<std::size_t>(ui->CBfield->currentIndex())];
+    try {
+        const auto [from, to] = range();
+        SolveGoal goal{std::string(calculator_.quantities[quantity].name),
+                       fieldValue(ui->Etarget->text().toStdString()).value(), std::string(field.name), from, to,
+                       ui->SEpoints->value()};
+        SolveResult result = solve(calculator_, texts_, goal);
+        solved_.emplace(std::move(goal), std::move(result));
+    } catch (const Error& error) {
+        ui->Lsolve->setText(qText(messageBoxText(error.message())));
+        return;
+    } catch (const SolveError& error) {
+        ui->Lsolve->setText(QString::fromUtf8(error.what()));
+        return;
+    }
+    const SolveResult& result = solved_->second;
+    const QuantityInfo& target = calculator_.quantities[quantity];
+    for (const Solution& solution : result.solutions)
+        ui->CBsolution->addItem(QStringLiteral("%1 = %2 gives %3")
+                                    .arg(qText(field.readable()), qText(solution.text),
+                                         shortestText(static_cast<double>(solution.reached))) +
+                                    (target.unit.empty() ? QString() : " " + qText(target.unit)));
+    QStringList said;
+    if (result.solutions.empty())
+        said << qText("No solution: " + result.noSolution);
+    else
+        said << (result.solutions.size() == 1 ? QStringLiteral("One solution in the range.")
+                                               : QStringLiteral("%1 solutions in the range.").arg(result.solutions.size()));
+    for (const std::string& jump : result.jumps)
+        said << qText(jump);
+    ui->Lsolve->setText(said.join(u' '));
+    ui->CBsolution->setEnabled(!result.solutions.empty());
+    ui->BUse->setEnabled(!result.solutions.empty());
+    // Its curve shows where it crosses the target.
+    if (!quantityBoxes_[quantity]->isChecked())
+        quantityBoxes_[quantity]->setChecked(true);
+    else if (!calculation_)
+        drawSolutions();
+}
+
+void PlotWindow::useClick()
+{
+    const int chosen = ui->CBsolution->currentIndex();
+    if (!solved_ || chosen < 0)
+        return;
+    use_(solved_->first.field, solved_->second.solutions[static_cast<std::size_t>(chosen)].text);
 }
 
 std::pair<double, double> PlotWindow::range() const
@@ -312,7 +404,40 @@ void PlotWindow::draw(PlotCurves curves, Stage stage)
     }
     connect(across_, &QValueAxis::rangeChanged, this, &PlotWindow::decimate);
     decimate();
+    if (stage == Stage::Whole)
+        drawSolutions();
     emit curvesDrawn();
+}
+
+void PlotWindow::drawSolutions()
+{
+    if (!solved_ || !across_)
+        return;
+    const auto& [goal, result] = *solved_;
+    const std::vector<std::size_t> shown = chosenQuantities();
+    const auto quantity = static_cast<std::size_t>(calculator_.quantity(goal.quantity) - calculator_.quantities.data());
+    const auto curve = std::ranges::find(shown, quantity);
+    if (curve == shown.end())
+        return;
+    QLineSeries& curveSeries = *series_[static_cast<std::size_t>(curve - shown.begin())];
+    QAbstractAxis* upright = curveSeries.attachedAxes().constLast();
+    QChart& chart = *ui->Chart->chart();
+
+    auto* targetLine = new QLineSeries;
+    targetLine->setName(QStringLiteral("target"));
+    targetLine->setPen(QPen(curveSeries.color(), 1, Qt::DashLine));
+    const auto target = static_cast<double>(goal.target);
+    targetLine->append({QPointF(goal.from, target), QPointF(goal.to, target)});
+    auto* crossings = new QScatterSeries;
+    crossings->setName(QStringLiteral("solutions"));
+    crossings->setMarkerSize(8);
+    for (const Solution& solution : result.solutions)
+        crossings->append(static_cast<double>(fieldValue(solution.text).value()), static_cast<double>(solution.reached));
+    for (QXYSeries* series : {static_cast<QXYSeries*>(targetLine), static_cast<QXYSeries*>(crossings)}) {
+        chart.addSeries(series);
+        series->attachAxis(across_);
+        series->attachAxis(upright);
+    }
 }
 
 void PlotWindow::decimate()
@@ -383,7 +508,13 @@ void PlotWindow::saveDataClick()
 
 void openPlotWindow(QWidget& window, const Calculator& calculator)
 {
-    auto* plot = new PlotWindow(calculator, readInputs(window, calculator), &window);
+    auto use = [&window, &calculator](std::string_view field, const std::string& text) {
+        window.findChild<QLineEdit*>(qText(field))->setText(qText(text));
+        for (const CalculateButton& button : windowOf(calculator)->calculateButtons)
+            if (button.calculator == &calculator)
+                return window.findChild<QPushButton*>(qText(button.button))->click();
+    };
+    auto* plot = new PlotWindow(calculator, readInputs(window, calculator), std::move(use), &window);
     plot->setAttribute(Qt::WA_DeleteOnClose);
     plot->show();
 }

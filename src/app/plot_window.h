@@ -2,13 +2,16 @@
 
 #include <QFutureWatcher>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/plot_curves.h"
 #include "core/calculator.h"
+#include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
 
 class QCheckBox;
@@ -28,11 +31,17 @@ namespace voltaro {
 // calculates them on another thread, so that typing never waits for a long
 // sweep; they are drawn when done, unless a later change came first. A long
 // sweep is drawn first from a preview of some of its points, calculated first.
+// It also answers backwards: every value of the varied field, in its range,
+// for which a quantity takes a target, which "Use" hands to the window.
 class PlotWindow : public QWidget {
     Q_OBJECT
 
 public:
-    PlotWindow(const Calculator& calculator, Inputs texts, QWidget* parent);
+    // Puts `text` into the edit box named `field` of the calculator's window
+    // and calculates there, as a press of its button does.
+    using UseSolution = std::function<void(std::string_view field, const std::string& text)>;
+
+    PlotWindow(const Calculator& calculator, Inputs texts, UseSolution use, QWidget* parent);
     ~PlotWindow() override;
 
     // Draws the curves of the current choices, all their points, as soon as
@@ -51,6 +60,15 @@ signals:
 
 private:
     void fieldChosen();
+    // A change of the field, its range or the points: the curves, and the solutions with them, are no longer those.
+    void rangeChanged();
+    // Fills the target with what the quantity now chosen is at the window's texts.
+    void targetChosen();
+    void solveClick();
+    void useClick();
+    void forgetSolutions();
+    // The target line and the solutions on it, over the curve of the target's quantity.
+    void drawSolutions();
     // Starts calculating the curves of the current choices, dropping any calculation under way.
     void recalculate();
     // The sweep of the current choices, after dropping any calculation under
@@ -83,6 +101,9 @@ private:
     PlotCurves curves_;
     std::vector<QLineSeries*> series_;
     QValueAxis* across_ = nullptr;
+    const UseSolution use_;
+    // The last solve, its goal and what it found; none before one or once the range changes.
+    std::optional<std::pair<SolveGoal, SolveResult>> solved_;
     // The calculation whose curves are to be drawn next; none when they are
     // drawn whole. Its results: the preview's curves if it has one, then the whole's.
     QFutureWatcher<PlotCurves>* calculation_ = nullptr;

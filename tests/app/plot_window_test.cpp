@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPixmap>
+#include <QScatterSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -353,6 +354,90 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"},
                                    "plot_plate_capacitor.png"}),
     [](const auto& info) { return std::string(info.param.window); });
+
+// Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a
+// voltage typed into the target box and entered with Return.
+class PlotSolveTest : public PlotWindowTest {
+protected:
+    PlotWindow& solveGapSeparation(const QString& volts)
+    {
+        PlotWindow& plot = openPlot("Form4");
+        choose(plot, "Edit2", "0.1", "20", 200, {"spark_voltage_approximation"});
+        auto& target = in<QComboBox>(plot, "CBtarget");
+        target.setCurrentIndex(target.findData(QString("spark_voltage")));
+        auto& value = in<QLineEdit>(plot, "Etarget");
+        value.setText(volts);
+        QTest::keyClick(&value, Qt::Key_Return);
+        plot.waitForCurves();
+        return plot;
+    }
+};
+
+TEST_F(PlotSolveTest, TheTargetOpensAtWhatTheWindowsTextsGive)
+{
+    PlotWindow& plot = openPlot("Form4");
+    EXPECT_EQ(in<QComboBox>(plot, "CBtarget").currentText(), "spark_voltage (V)");
+    // 1 cm balls 10 cm apart at 30 kV/cm, as `voltaro-calc gap --format csv` writes it.
+    EXPECT_EQ(in<QLineEdit>(plot, "Etarget").text(), "53672.50374008208");
+}
+
+TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
+{
+    control<QLineEdit>("Form4", "Edit2").setText("3");
+    PlotWindow& plot = solveGapSeparation("50000");
+    auto& solutions = in<QComboBox>(plot, "CBsolution");
+    ASSERT_EQ(solutions.count(), 1);
+    EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "One solution in the range.");
+    const QString solved = solutions.itemText(0).section(u' ', 2, 2);
+    EXPECT_TRUE(solutions.itemText(0).startsWith("separation = ")) << solutions.itemText(0).toStdString();
+    // Nothing reaches the window before Use.
+    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "3");
+
+    // Shown on the curve it came from, which Solve put on the chart.
+    EXPECT_TRUE(in<QCheckBox>(plot, "spark_voltage").isChecked());
+    QList<QScatterSeries*> marks;
+    for (QAbstractSeries* series : in<PlotView>(plot, "Chart").chart()->series())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series))
+            marks << scatter;
+    ASSERT_EQ(marks.size(), 1);
+    ASSERT_EQ(marks[0]->count(), 1);
+    EXPECT_EQ(marks[0]->at(0).x(), solved.toDouble());
+
+    const qsizetype before = logLines().size() - 1;
+    QTest::keyClick(&in<QPushButton>(plot, "BUse"), Qt::Key_Space);
+    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), solved);
+    const QStringList used = linesAfter(before);
+    EXPECT_TRUE(used.join(u'\n').contains("50000.0")) << used.join(u'\n').toStdString();
+    control<QPushButton>("Form4", "Button1").click();
+    EXPECT_EQ(linesAfter(before + used.size() - 1), used);
+}
+
+TEST_F(PlotSolveTest, ATargetOutOfReachSaysWhatTheRangeReachesAndWritesNothing)
+{
+    const qsizetype before = logLines().size();
+    // Beyond 2·E·R = 60 kV, which the two-ball voltage tends to.
+    PlotWindow& plot = solveGapSeparation("60000");
+    EXPECT_TRUE(in<QLabel>(plot, "Lsolve").text().startsWith("No solution: spark_voltage only reaches "))
+        << in<QLabel>(plot, "Lsolve").text().toStdString();
+    EXPECT_FALSE(in<QPushButton>(plot, "BUse").isEnabled());
+    EXPECT_EQ(in<QComboBox>(plot, "CBsolution").count(), 0);
+    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "10");
+    EXPECT_EQ(logLines().size(), before);
+}
+
+TEST_F(PlotSolveTest, ARefusedTargetOrAChangedRangeLeavesNothingToUse)
+{
+    PlotWindow& plot = solveGapSeparation("2x");
+    EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "'2x' is not a valid number.");
+    EXPECT_FALSE(in<QPushButton>(plot, "BUse").isEnabled());
+
+    in<QLineEdit>(plot, "Etarget").setText("50000");
+    in<QPushButton>(plot, "BSolve").click();
+    ASSERT_TRUE(in<QPushButton>(plot, "BUse").isEnabled());
+    in<QLineEdit>(plot, "Eto").setText("15");
+    EXPECT_FALSE(in<QPushButton>(plot, "BUse").isEnabled());
+    EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "");
+}
 
 }  // namespace
 }  // namespace voltaro
