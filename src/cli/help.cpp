@@ -80,7 +80,7 @@ void listCalculators(std::ostream& out)
            "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
-        out << "  " << padded(calc->name, 14) << calc->summary << '\n';
+        out << "  " << padded(calc->name, 19) << calc->summary << '\n';
 }
 
 void listFields(const Calculator& calc, std::ostream& out)

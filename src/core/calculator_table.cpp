@@ -8,6 +8,7 @@
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/sphere_gap.h"
+#include "core/calculators/sphere_gap_spacing.h"
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
@@ -87,7 +88,7 @@ std::span<const Calculator* const> calculators()
                 listed.push_back(button.calculator);
         // Run by voltaro-calc before their windows come; a calculator that gets
         // its row leaves this list.
-        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating, &sphereGap})
+        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating, &sphereGap, &sphereGapSpacing})
             listed.push_back(withoutWindow);
         return listed;
     }();

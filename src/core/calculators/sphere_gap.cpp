@@ -24,10 +24,7 @@ constexpr double smallestCalibratedSpacing = 0.1;   // cm; the largest is the di
 constexpr double lowestCalibratedDensity = 0.8;
 constexpr double highestCalibratedDensity = 1.1;
 
-const CaseInfo validity{"validity", {"calibrated", "outside_calibrated_range"}};
-constexpr QuantityInfo breakdownVoltage{"breakdown_voltage", "kV"};
-constexpr QuantityInfo breakdownVoltageStandardAir{"breakdown_voltage_standard_air", "kV"};
-constexpr QuantityInfo classicEstimate{"classic_estimate", "kV"};
+const CaseInfo validity = sphereGapValidity();
 
 std::string kilovolts(Stored voltage)
 {
@@ -70,9 +67,9 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddLine("Air: " + in.text("temperature") + " °C, " + air + ", relative density " + densityText);
     out.AddLine("Spark-over voltage: " + voltageText + " peak (standard air: " + standardAirText +
                 "; classic estimate at 30 kV/cm: " + classicText + ")");
-    out.AddQuantity(breakdownVoltage, voltage.value());
-    out.AddQuantity(breakdownVoltageStandardAir, standardAirVoltage.value());
-    out.AddQuantity(classicEstimate, classic.value());
+    out.AddQuantity(breakdownVoltageQuantity, voltage.value());
+    out.AddQuantity(breakdownVoltageStandardAirQuantity, standardAirVoltage.value());
+    out.AddQuantity(classicEstimateQuantity, classic.value());
     if (!calibrated)
         out.AddLine("Outside the calibrated range (two spheres of 2 to 25 cm, spacing 0.1 cm to the diameter, "
                     "relative air density 0.8 to 1.1): an estimate only");
@@ -81,18 +78,28 @@ void calculate(const Inputs& in, LineSink& out)
 
 }  // namespace
 
+ChoiceInfo sphereGapArrangementChoice()
+{
+    return {"arrangement", "Arrangement", {"two spheres, one earthed", "sphere to earthed plane"}, 0};
+}
+
+CaseInfo sphereGapValidity()
+{
+    return {"validity", {"calibrated", "outside_calibrated_range"}};
+}
+
 const Calculator sphereGap{
     "spheregap",
     "Sphere gap voltmeter: spark-over voltage of a sphere gap in the air of the day",
     {
-        {"diameter", "Sphere diameter (cm)", "5"},
-        {"spacing", "Spacing (cm)", "1"},
+        sphereDiameterField,
+        {"spacing", "Spacing (cm)", "1", {}, "cm"},
         airTemperatureField,
         airPressureField,
         airAltitudeField,
     },
-    {{"arrangement", "Arrangement", {"two spheres, one earthed", "sphere to earthed plane"}, 0}, airGivenByChoice()},
-    {relativeAirDensityQuantity, breakdownVoltage, breakdownVoltageStandardAir, classicEstimate},
+    {sphereGapArrangementChoice(), airGivenByChoice()},
+    {relativeAirDensityQuantity, breakdownVoltageQuantity, breakdownVoltageStandardAirQuantity, classicEstimateQuantity},
     {validity},
     calculate,
 };

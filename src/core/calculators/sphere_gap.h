@@ -9,4 +9,15 @@ namespace voltaro {
 // and three or four lines.
 extern const Calculator sphereGap;
 
+// What calculators of the same gap share with it. The radio group and the case
+// are functions, so that a calculator defined as a global in another file may
+// copy them whatever the order the globals are built in.
+inline constexpr FieldInfo sphereDiameterField{"diameter", "Sphere diameter (cm)", "5", {}, "cm"};
+ChoiceInfo sphereGapArrangementChoice();  // "arrangement"
+// Reported after the air's δ, in kV peak.
+inline constexpr QuantityInfo breakdownVoltageQuantity{"breakdown_voltage", "kV"};
+inline constexpr QuantityInfo breakdownVoltageStandardAirQuantity{"breakdown_voltage_standard_air", "kV"};
+inline constexpr QuantityInfo classicEstimateQuantity{"classic_estimate", "kV"};
+CaseInfo sphereGapValidity();  // "validity"
+
 }  // namespace voltaro
