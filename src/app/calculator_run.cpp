@@ -1,6 +1,5 @@
 #include "app/calculator_run.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <stdexcept>
@@ -36,13 +35,6 @@ Inputs readInputs(const QWidget& window, const Calculator& calculator)
 void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log)
 {
     runHandler(window, [&] { calculator.run(readInputs(window, calculator), log); });
-}
-
-void pressOnReturn(QWidget& window, const Calculator& calculator, QAbstractButton& button)
-{
-    for (const FieldInfo& field : calculator.fields)
-        QObject::connect(&control<QLineEdit>(window, field.name), &QLineEdit::returnPressed, &button,
-                         &QAbstractButton::click);
 }
 
 }  // namespace voltaro

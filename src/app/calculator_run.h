@@ -2,7 +2,6 @@
 
 #include "core/calculator.h"
 
-class QAbstractButton;
 class QWidget;
 
 namespace voltaro {
@@ -14,9 +13,5 @@ Inputs readInputs(const QWidget& window, const Calculator& calculator);
 // One press of a calculator's button: reads `window`, runs `calculator` into
 // `log`, and reports an error that stops it.
 void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log);
-
-// Return or Enter in any edit box of `window` that `calculator` reads presses
-// `button`, the button that runs it.
-void pressOnReturn(QWidget& window, const Calculator& calculator, QAbstractButton& button);
 
 }  // namespace voltaro

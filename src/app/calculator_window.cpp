@@ -1,6 +1,8 @@
 #include "app/calculator_window.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -16,9 +18,13 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     setUpCalculatorForm(*this, row.form);
     pressFocusedButtonOnReturn(*this);
     moveToDesignedPosition(*this, {row.position.x, row.position.y});
+    std::set<std::string_view> boxesPressingAButton;
     for (const CalculateButton& button : row.calculateButtons) {
         QPushButton& pushButton = control<QPushButton>(button.button);
-        pressOnReturn(*this, *button.calculator, pushButton);
+        for (const FieldInfo& field : button.calculator->fields)
+            if (boxesPressingAButton.insert(field.name).second)
+                connect(&control<QLineEdit>(field.name), &QLineEdit::returnPressed, &pushButton,
+                        &QAbstractButton::click);
         connect(&pushButton, &QPushButton::clicked, this,
                 [this, &button] { runCalculator(*this, *button.calculator, log_); });
     }

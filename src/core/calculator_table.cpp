@@ -55,6 +55,12 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .calculateButtons = {{"Button1", &plateCapacitor}, {"Button2", &plateCalibration}},
          .plotButton = "PlotButton",
          .cuttingTemplate = {"Button3", plateCapacitorTemplate}},
+        {.name = "SphereGapForm",
+         .form = "spheregap.ui",
+         .position = {340, 220},
+         .moreMenuEntry = "Sphere gap voltmeter",
+         .calculateButtons = {{"Button1", &sphereGap}, {"Button2", &sphereGapSpacing}},
+         .plotButton = "PlotButton"},
     };
     return rows;
 }
@@ -88,7 +94,7 @@ std::span<const Calculator* const> calculators()
                 listed.push_back(button.calculator);
         // Run by voltaro-calc before their windows come; a calculator that gets
         // its row leaves this list.
-        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating, &sphereGap, &sphereGapSpacing})
+        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating})
             listed.push_back(withoutWindow);
         return listed;
     }();

@@ -23,7 +23,8 @@ class CalculationReport;
 // order as it is: the window tests and the main window's own buttons follow it.
 
 // A push button of a calculator window and the calculation it runs. Return in
-// any edit box that the calculation reads presses it.
+// an edit box that the calculation reads presses it, unless an earlier button
+// of the window reads that box too.
 struct CalculateButton {
     std::string_view button;  // "Button1"
     const Calculator* calculator;

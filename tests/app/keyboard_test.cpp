@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct BoxCase {
     const Calculator* calculator;
     std::string button;  // the one the calculator's boxes press
     std::vector<std::string> others;  // the window's other calculate buttons
+    // The calculator's boxes that no earlier button of the window reads: those press `button`.
+    std::vector<std::string> boxes;
 };
 
 // Every calculate button of every calculator window.
@@ -76,11 +79,15 @@ std::vector<BoxCase> boxCases()
 {
     std::vector<BoxCase> cases;
     for (const CalculatorWindowRow& row : calculatorTable()) {
+        std::set<std::string_view> readBefore;
         for (const CalculateButton& button : row.calculateButtons) {
-            BoxCase c{std::string(row.name), button.calculator, std::string(button.button), {}};
+            BoxCase c{std::string(row.name), button.calculator, std::string(button.button), {}, {}};
             for (const CalculateButton& other : row.calculateButtons)
                 if (&other != &button)
                     c.others.emplace_back(other.button);
+            for (const FieldInfo& field : button.calculator->fields)
+                if (readBefore.insert(field.name).second)
+                    c.boxes.emplace_back(field.name);
             cases.push_back(std::move(c));
         }
     }
@@ -100,12 +107,13 @@ TEST_P(BoxReturn, ReturnInAnEditBoxPressesTheButtonThatCalculatesWithIt)
                                                              &QAbstractButton::clicked));
     window(c.window).show();
 
+    ASSERT_FALSE(c.boxes.empty());
     int keys = 0;
-    for (const FieldInfo& field : c.calculator->fields) {
-        auto& box = control<QLineEdit>(c.window, std::string(field.name));
+    for (const std::string& name : c.boxes) {
+        auto& box = control<QLineEdit>(c.window, name);
         box.setFocus();
         QTest::keyClick(&box, ++keys % 2 ? Qt::Key_Return : Qt::Key_Enter);
-        EXPECT_EQ(pressed.count(), keys) << field.name;
+        EXPECT_EQ(pressed.count(), keys) << name;
     }
     for (const auto& otherPressed : othersPressed)
         EXPECT_EQ(otherPressed->count(), 0);

@@ -352,7 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotShotCase{"Form3", "EA", {"disk_radius"}, "plot_two_disks.png"},
                       PlotShotCase{"Form4", "Edit2", {"spark_voltage", "spark_voltage_approximation"}, "plot_spark_gap.png"},
                       PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"},
-                                   "plot_plate_capacitor.png"}),
+                                   "plot_plate_capacitor.png"},
+                      PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"},
+                                   "plot_sphere_gap.png"}),
     [](const auto& info) { return std::string(info.param.window); });
 
 // Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a

@@ -95,7 +95,7 @@ TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
     QLineEdit* box = shown().findChild<QLineEdit*>();
     box->setText("12.5");
     for (auto* item : shown().findChildren<QRadioButton*>())
-        item->setChecked(true);  // the last item
+        item->setChecked(true);  // the last item of each group
     shown().resize(shown().size() + QSize(40, 30));
     shown().move(shown().pos() + QPoint(25, 15));
     const QRect geometry = shown().geometry();
@@ -107,7 +107,8 @@ TEST_P(MainWindowButton, ReopensItsWindowAsItWasClosed)
     EXPECT_TRUE(shown().isVisible());
     EXPECT_EQ(box->text(), "12.5");
     for (auto* item : shown().findChildren<QRadioButton*>())
-        EXPECT_EQ(item->isChecked(), item == shown().findChildren<QRadioButton*>().last());
+        EXPECT_EQ(item->isChecked(), item == item->parentWidget()->findChildren<QRadioButton*>().last())
+            << item->objectName().toStdString();
     EXPECT_EQ(shown().geometry(), geometry);
 }
 

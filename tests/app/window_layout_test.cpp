@@ -187,7 +187,10 @@ TEST_P(WindowLayout, ScrollsRatherThanMovingControlsWhenResized)
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLayout,
     ::testing::Values(
-        WindowCase{"Form0", {222, 152}, {546, 405}, {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5"}},
+        WindowCase{"Form0",
+                   {222, 152},
+                   {546, 405},
+                   {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5", "MoreButton"}},
         WindowCase{"Form1",
                    {387, 168},
                    {340, 235},
@@ -207,7 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {176, 137},
                    {552, 309},
                    {"Et", "Ee", "Ew", "El", "Er", "Ec", "Button1", "Ew1", "El1", "Er1", "Ew2", "El2", "Er2", "Ec1",
-                    "Ec2", "Et2", "Button2", "Ex", "Button3", "PlotButton"}}),
+                    "Ec2", "Et2", "Button2", "Ex", "Button3", "PlotButton"}},
+        WindowCase{"SphereGapForm",
+                   {340, 220},
+                   {337, 316},
+                   {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
+                    "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2",
+                    "PlotButton"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using VanDeGraaffMenu = testing_support::VoltaroTest;
