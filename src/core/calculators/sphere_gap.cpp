@@ -20,7 +20,6 @@ constexpr long double classicField = 30;  // kV/cm
 // (docs/sphere-gap-model.md); doubles, so that a bound typed as it stands is inside.
 constexpr double smallestCalibratedDiameter = 2;    // cm
 constexpr double largestCalibratedDiameter = 25;    // cm
-constexpr double smallestCalibratedSpacing = 0.1;   // cm; the largest is the diameter
 constexpr double lowestCalibratedDensity = 0.8;
 constexpr double highestCalibratedDensity = 1.1;
 

@@ -14,6 +14,8 @@ extern const Calculator sphereGap;
 // copy them whatever the order the globals are built in.
 inline constexpr FieldInfo sphereDiameterField{"diameter", "Sphere diameter (cm)", "5", {}, "cm"};
 ChoiceInfo sphereGapArrangementChoice();  // "arrangement"
+// The smallest spacing of its calibrated range (cm); the largest is the diameter.
+inline constexpr double smallestCalibratedSpacing = 0.1;
 // Reported after the air's δ, in kV peak.
 inline constexpr QuantityInfo breakdownVoltageQuantity{"breakdown_voltage", "kV"};
 inline constexpr QuantityInfo breakdownVoltageStandardAirQuantity{"breakdown_voltage_standard_air", "kV"};

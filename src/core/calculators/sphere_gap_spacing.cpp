@@ -1,5 +1,6 @@
 #include "core/calculators/sphere_gap_spacing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/calculators/sphere_gap.h"
@@ -11,13 +12,15 @@
 namespace voltaro {
 namespace {
 
-// The spacings looked in: from a thousandth of the diameter, far below the
-// calibrated 0.1 cm on every calibrated sphere, up to the diameter, beyond
-// which a sphere gap measures poorly and the tables stop.
-constexpr long double smallestSpacingShare = 1e-3L;
+// The spacings looked in: from the smallest calibrated spacing, or a
+// hundredth of the diameter when that is smaller, up to the diameter, beyond
+// which a sphere gap measures poorly and the tables stop. Closer still, the
+// calculation slows down (thousands of images) to give voltages no sphere
+// gap measures well.
+constexpr long double smallestSpacingShare = 0.01L;
 
 // The voltage rises with the spacing, so a coarse scan brackets its one root.
-constexpr int scanPoints = 40;
+constexpr int scanPoints = 10;
 
 constexpr QuantityInfo spacingQuantity{"spacing", "cm"};
 
@@ -31,8 +34,10 @@ void calculate(const Inputs& in, LineSink& out)
     if (!(diameter > 0))
         throw Error::fault(ErrorKind::InvalidOperation);
 
-    const SolveGoal goal{std::string(breakdownVoltageQuantity.name), voltage.value(), "spacing",
-                         Stored(diameter * smallestSpacingShare).value(), diameter.value(), scanPoints};
+    const double smallestSpacing =
+        std::min(smallestCalibratedSpacing, Stored(diameter * smallestSpacingShare).value());
+    const SolveGoal goal{std::string(breakdownVoltageQuantity.name), voltage.value(), "spacing", smallestSpacing,
+                         diameter.value(), scanPoints};
     const SolveResult result = solve(sphereGap, in, goal);
     if (result.solutions.empty())
         throw Error(ErrorKind::Refused, "No spacing sparks over at " + in.text("voltage") + " kV: " + result.noSolution,

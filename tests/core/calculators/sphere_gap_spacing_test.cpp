@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"diameter", "10"}, {"air_given_by", "1"}, {"altitude", "1500"},
                                    {"temperature", "-5"}},
                                   3},
-                    RoundTripCase{"BelowTheCalibratedSpacing", {{"diameter", "5"}}, 0.02}),
+                    RoundTripCase{"BelowTheCalibratedSpacing", {{"diameter", "2"}}, 0.03}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SphereGapSpacing, DefaultsGiveTheSpacingAndItsLines)
@@ -104,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AboveWhatTheSpheresReach",
                   {{"voltage", "300"}},
                   0,
-                  "No spacing sparks over at 300 kV: breakdown_voltage only reaches 1–103 kV for spacing 0.005–5 cm "
-                  "(lowest at 0.005 cm, highest at 5 cm)",
+                  "No spacing sparks over at 300 kV: breakdown_voltage only reaches 3–103 kV for spacing 0.05–5 cm "
+                  "(lowest at 0.05 cm, highest at 5 cm)",
                   nullptr,
                   "voltage"},
         FaultCase{"NoVoltage",
                   {{"voltage", "0"}},
                   0,
-                  "No spacing sparks over at 0 kV: breakdown_voltage only reaches 1–103 kV for spacing 0.005–5 cm "
-                  "(lowest at 0.005 cm, highest at 5 cm)",
+                  "No spacing sparks over at 0 kV: breakdown_voltage only reaches 3–103 kV for spacing 0.05–5 cm "
+                  "(lowest at 0.05 cm, highest at 5 cm)",
                   nullptr,
                   "voltage"},
         FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
