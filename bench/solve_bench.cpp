@@ -63,8 +63,9 @@ void solve(benchmark::State& state)
     state.SetLabel(p.calculator->name.data());
     for (auto _ : state) {
         const voltaro::SolveResult result = voltaro::solve(*p.calculator, p.inputs, p.goal);
-        if (result.solutions.size() != 1)
-            state.SkipWithError("not one solution");
+        // The calibration's constant falls, then rises again: it takes its target twice in the default range.
+        if (result.solutions.empty())
+            state.SkipWithError("no solution");
         benchmark::DoNotOptimize(result.solutions.data());
     }
 }
