@@ -1,8 +1,10 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
+#include "cli/closest_name.h"
 #include "cli/row_writer.h"
 #include "cli/text_list.h"
 #include "core/calculator_table.h"
@@ -59,6 +61,15 @@ private:
         return "a FILE";
     }
 
+    // A template named jar.pdf would hold SVG that no PDF reader opens.
+    static bool isSvgName(std::string_view file)
+    {
+        const std::string extension = std::filesystem::path(file).extension().string();
+        return extension.size() == 4 && std::ranges::equal(extension, std::string_view(".svg"), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    }
+
     void option(std::string_view name, std::string_view value)
     {
         if (name == "--solve" || name == "--vary") {
@@ -82,6 +93,8 @@ private:
                 throw UsageError("calculator '" + std::string(calc_.name) + "' draws no cutting template");
             if (request_.templateFile)
                 throw UsageError("give one --template");
+            if (!isSvgName(value))
+                throw UsageError("--template writes SVG only: give a FILE ending in .svg, not '" + std::string(value) + "'");
             request_.templateFile = std::string(value);
             return;
         }
@@ -108,7 +121,7 @@ private:
         const FieldInfo* box = calc_.field(given);
         const ChoiceInfo* group = calc_.choice(given);
         if (!box && !group)
-            throw UsageError("calculator '" + std::string(calc_.name) + "' has no field '" + std::string(given) + "'");
+            throw unknownName("has no field", given, fieldNames(true));
         const std::string_view name = box ? box->name : group->name;
         fieldGiven_ = fieldGiven_ || !group;
         named_.emplace_back(name);
@@ -163,9 +176,12 @@ private:
             if (eq == std::string_view::npos)
                 throw UsageError("--solve needs QUANTITY=VALUE, got '" + std::string(value) + "'");
             solve.quantity = value.substr(0, eq);
-            if (!calc_.quantity(solve.quantity))
-                throw UsageError("calculator '" + std::string(calc_.name) + "' reports no quantity '" + solve.quantity +
-                                 "': 'voltaro-calc " + std::string(calc_.name) + " --help' lists them");
+            if (!calc_.quantity(solve.quantity)) {
+                std::vector<std::string_view> names;
+                for (const QuantityInfo& q : calc_.quantities)
+                    names.push_back(q.name);
+                throw unknownName("reports no quantity", solve.quantity, names);
+            }
             solve.target = number(value.substr(eq + 1), "--solve " + std::string(value));
             return;
         }
@@ -177,7 +193,7 @@ private:
                              ": a radio group keeps its item; vary an edit box and give the group as NAME=N");
         const FieldInfo* box = calc_.field(given);
         if (!box)
-            throw UsageError("calculator '" + std::string(calc_.name) + "' has no edit box '" + std::string(given) + "'");
+            throw unknownName("has no edit box", given, fieldNames(false));
         solve.field = box->name;
         if (eq == std::string_view::npos)
             return;
@@ -191,6 +207,29 @@ private:
         if (!(low != high))
             throw UsageError("'" + argument + "': the range needs two different numbers");
         solve.range = {low, high};
+    }
+
+    // Every name an edit box, and with `groups` a radio group, may be given by.
+    std::vector<std::string_view> fieldNames(bool groups) const
+    {
+        std::vector<std::string_view> names;
+        for (const FieldInfo& f : calc_.fields)
+            names.insert(names.end(), {f.readable(), f.name});
+        if (groups)
+            for (const ChoiceInfo& c : calc_.choices)
+                names.insert(names.end(), {c.readable(), c.name});
+        return names;
+    }
+
+    // "calculator 'gap' has no field 'seperation'; did you mean 'separation'?",
+    // pointing at the calculator's own --help.
+    UsageError unknownName(std::string_view lacks, std::string_view given, std::span<const std::string_view> names) const
+    {
+        std::string message = "calculator '" + std::string(calc_.name) + "' " + std::string(lacks) + " '" +
+                              std::string(given) + "'";
+        if (const auto closest = closestName(given, names))
+            message += "; did you mean '" + std::string(*closest) + "'?";
+        return UsageError(message, "voltaro-calc " + std::string(calc_.name) + " --help");
     }
 
     // A number of --solve, read as a field's text is.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/calculator.h"
@@ -14,10 +15,16 @@
 
 namespace voltaro {
 
-// Arguments that ask for nothing voltaro-calc does; the message says which.
+// Arguments that ask for nothing voltaro-calc does; the message says which, and
+// `help` the command whose --help shows what may be given instead.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+    explicit UsageError(const std::string& message, std::string help = "voltaro-calc --help")
+        : std::runtime_error(message), help(std::move(help))
+    {
+    }
+
+    std::string help;
 };
 
 // --solve QUANTITY=VALUE --vary FIELD[=LO:HI].

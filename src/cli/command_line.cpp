@@ -26,9 +26,9 @@ constexpr int exitFault = 1;
 constexpr int exitUsage = 2;
 constexpr int exitInterrupted = 130;  // as a shell reports a program ended by SIGINT
 
-int usageError(std::ostream& err, const std::string& problem)
+int usageError(std::ostream& err, const std::string& problem, const std::string& help = "voltaro-calc --help")
 {
-    err << "voltaro-calc: " << terminalText(problem) << "\nTry 'voltaro-calc --help'.\n";
+    err << "voltaro-calc: " << terminalText(problem) << "\nTry '" << help << "'.\n";
     return exitUsage;
 }
 
@@ -124,7 +124,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         }
         return calculate(*calc, request, out, err);
     } catch (const UsageError& error) {
-        return usageError(err, error.what());
+        return usageError(err, error.what(), error.help);
     } catch (const SweepError& error) {
         return usageError(err, error.what());
     }

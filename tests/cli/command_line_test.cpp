@@ -511,7 +511,57 @@ TEST(CommandLine, TemplateUsageErrors)
     EXPECT_EQ(calc({"leyden", "--template"}).status, 2);
     EXPECT_EQ(calc({"leyden", "--template", "a.svg", "--template", "b.svg"}).status, 2);
     EXPECT_NE(calc({"plate", "--help"}).out.find("--template FILE.svg"), std::string::npos);
+    for (const char* file : {"jar.pdf", "jar", "jar.svg.png", ".svg"}) {
+        const Result r = calc({"leyden", "--template", file});
+        EXPECT_EQ(r.status, 2) << file;
+        EXPECT_EQ(r.err, "voltaro-calc: --template writes SVG only: give a FILE ending in .svg, not '" +
+                             std::string(file) + "'\nTry 'voltaro-calc --help'.\n");
+    }
 }
+
+TEST_F(CommandLineTemplateTest, TakesTheSvgExtensionInAnyCase)
+{
+    EXPECT_EQ(calc({"leyden", "--template", file("JAR.SVG")}).status, 0);
+    EXPECT_EQ(testing_support::namesIn(folder_.path()).size(), 1u);
+}
+
+struct MistypedNameCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string err;
+};
+
+class MistypedName : public testing::TestWithParam<MistypedNameCase> {};
+
+TEST_P(MistypedName, SuggestsTheClosestAndTheCalculatorsHelp)
+{
+    const Result r = calc(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, MistypedName,
+    testing::Values(
+        MistypedNameCase{"ReadableName", {"gap", "seperation=3"},
+                         "voltaro-calc: calculator 'gap' has no field 'seperation'; did you mean 'separation'?\n"
+                         "Try 'voltaro-calc gap --help'.\n"},
+        MistypedNameCase{"WindowNameInOtherCase", {"gap", "edit2=3"},
+                         "voltaro-calc: calculator 'gap' has no field 'edit2'; did you mean 'Edit2'?\n"
+                         "Try 'voltaro-calc gap --help'.\n"},
+        MistypedNameCase{"RadioGroup", {"vdg", "RGvoltag=1"},
+                         "voltaro-calc: calculator 'vdg' has no field 'RGvoltag'; did you mean 'RGvoltage'?\n"
+                         "Try 'voltaro-calc vdg --help'.\n"},
+        MistypedNameCase{"NothingClose", {"vdg", "colour=red"},
+                         "voltaro-calc: calculator 'vdg' has no field 'colour'\nTry 'voltaro-calc vdg --help'.\n"},
+        MistypedNameCase{"VariedBox", {"gap", "--solve", "spark_voltage=50000", "--vary", "seperation"},
+                         "voltaro-calc: calculator 'gap' has no edit box 'seperation'; did you mean 'separation'?\n"
+                         "Try 'voltaro-calc gap --help'.\n"},
+        MistypedNameCase{"SolvedQuantity", {"gap", "--solve", "spark_volts=50000", "--vary", "separation"},
+                         "voltaro-calc: calculator 'gap' reports no quantity 'spark_volts'; did you mean "
+                         "'spark_voltage'?\nTry 'voltaro-calc gap --help'.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro
