@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "app/calculator_window.h"
 #include "app/calculator_windows.h"
@@ -51,6 +53,15 @@ TForm0::TForm0(const Windows& windows)
     }
     addMoreCalculators(*ui->Button5, calculatorTable(), show);
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
+    // The platform turns the Menu key into a context menu event; Shift+F10 is
+    // the other key users know for it.
+    auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ui->Memo1);
+    contextMenuKey->setContext(Qt::WidgetShortcut);
+    connect(contextMenuKey, &QShortcut::activated, this, [memo = ui->Memo1] {
+        const QPoint at = memo->cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, memo->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(memo, &event);
+    });
     connect(ui->Savelogas1, &QAction::triggered, this, &TForm0::Savelogas1Click);
     connect(ui->Printlog1, &QAction::triggered, this, &TForm0::Printlog1Click);
     connect(ui->Clearlog1, &QAction::triggered, this, &TForm0::Clearlog1Click);

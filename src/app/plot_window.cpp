@@ -28,6 +28,7 @@
 #include "core/calculator_table.h"
 #include "app/error_report.h"
 #include "app/min_max_decimation.h"
+#include "app/window_setup.h"
 #include "cli/csv_writer.h"
 #include "core/design/atomic_save.h"
 #include "core/errors.h"
@@ -129,6 +130,7 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
     connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
     connect(ui->Chart->chart(), &QChart::plotAreaChanged, this, &PlotWindow::decimate);
+    closeOnEscape(*this);
     fieldChosen();
     targetChosen();
     // The window opens with its curves.

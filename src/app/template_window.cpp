@@ -13,6 +13,7 @@
 
 #include "app/error_report.h"
 #include "app/template_print.h"
+#include "app/window_setup.h"
 #include "core/design/atomic_save.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
@@ -56,6 +57,7 @@ TemplateWindow::TemplateWindow(QWidget& owner) : QMainWindow(&owner, Qt::Window)
     connect(ui->PrintButton, &QPushButton::clicked, this, &TemplateWindow::PrintButtonClick);
     connect(ui->SavePdfButton, &QPushButton::clicked, this, &TemplateWindow::SavePdfButtonClick);
     connect(ui->SaveSvgButton, &QPushButton::clicked, this, &TemplateWindow::SaveSvgButtonClick);
+    closeOnEscape(*this);
 }
 
 TemplateWindow::~TemplateWindow() = default;

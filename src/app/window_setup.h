@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSize>
 #include <QWidget>
 #include <memory>
@@ -17,6 +18,13 @@ inline void pressFocusedButtonOnReturn(QWidget& window)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>())
         button->setAutoDefault(true);
+}
+
+// Escape closes `window`, as it cancels a dialog.
+inline void closeOnEscape(QWidget& window)
+{
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), &window), &QShortcut::activated, &window,
+                     &QWidget::close);
 }
 
 // Builds `window`'s controls from its .ui description.

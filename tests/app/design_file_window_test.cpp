@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "voltaro_fixture.h"
@@ -46,6 +47,13 @@ protected:
     ShownBox choose(QAction& item, std::vector<std::function<void(QFileDialog&)>> answers,
                     const std::function<void(QMessageBox&)>& answerBox = clickOk)
     {
+        return choose([&item] { item.trigger(); }, std::move(answers), answerBox);
+    }
+
+    // The same for what `start` does, such as pressing the item's keys.
+    ShownBox choose(const std::function<void()>& start, std::vector<std::function<void(QFileDialog&)>> answers,
+                    const std::function<void(QMessageBox&)>& answerBox = clickOk)
+    {
         ShownBox seen;
         QTimer answerer;
         QObject::connect(&answerer, &QTimer::timeout, [&] {
@@ -62,7 +70,7 @@ protected:
         });
         expectingDialog_ = true;
         answerer.start(1);
-        item.trigger();
+        start();
         expectingDialog_ = false;
         EXPECT_TRUE(answers.empty()) << "fewer file dialogs than answers";
         return seen;
@@ -344,6 +352,44 @@ TEST_F(DesignFileMenu, APastedLongTextIsCutAndLoadsBack)
     EXPECT_FALSE(shown.shown) << shown.text.toStdString();
     EXPECT_EQ(box("Eradius").text(), "6.75" + blanks.left(32763));
 }
+
+struct MenuKeysCase {
+    const char* name;
+    std::vector<QKeyCombination> keys;
+    QFileDialog::AcceptMode dialog;  // the one that Load or Save opens
+};
+
+class DesignFileKeys : public DesignFileMenu, public ::testing::WithParamInterface<MenuKeysCase> {};
+
+TEST_P(DesignFileKeys, ReachTheItemFromAnEditBoxWithoutTypingIntoIt)
+{
+    QWidget& form = window("Form1");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    box("Eradius").setFocus();
+    std::optional<QFileDialog::AcceptMode> opened;
+    choose(
+        [&] {
+            for (const QKeyCombination key : GetParam().keys) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            }
+        },
+        {[&opened](QFileDialog& dialog) {
+            opened = dialog.acceptMode();
+            cancel(dialog);
+        }});
+    EXPECT_EQ(opened, GetParam().dialog);
+    EXPECT_EQ(box("Eradius").text(), "6.75");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VanDeGraaff, DesignFileKeys,
+    ::testing::Values(MenuKeysCase{"CtrlO", {Qt::CTRL | Qt::Key_O}, QFileDialog::AcceptOpen},
+                      MenuKeysCase{"CtrlS", {Qt::CTRL | Qt::Key_S}, QFileDialog::AcceptSave},
+                      MenuKeysCase{"AltFThenL", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_L)}, QFileDialog::AcceptOpen},
+                      MenuKeysCase{"AltFThenS", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_S)}, QFileDialog::AcceptSave}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)
 {

@@ -1,7 +1,10 @@
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -122,6 +125,72 @@ TEST_P(BoxReturn, ReturnInAnEditBoxPressesTheButtonThatCalculatesWithIt)
 
 INSTANTIATE_TEST_SUITE_P(Calculators, BoxReturn, ::testing::ValuesIn(boxCases()),
                          [](const auto& info) { return std::string(info.param.calculator->name); });
+
+struct OwnWindowCase {
+    const char* name;
+    const char* window;      // the calculator window
+    const char* button;      // its button that opens it
+    const char* className;   // of the window it opens
+};
+
+// The windows a calculator window opens for its drawings and plots.
+class OwnWindowKeys : public testing_support::VoltaroTest, public ::testing::WithParamInterface<OwnWindowCase> {
+protected:
+    QWidget& open()
+    {
+        const OwnWindowCase& c = GetParam();
+        window(c.window).show();
+        control<QPushButton>(c.window, c.button).click();
+        for (QWidget* child : window(c.window).findChildren<QWidget*>())
+            if (child->isWindow() && child->inherits(c.className)) {
+                child->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(child));
+                return *child;
+            }
+        throw std::logic_error(std::string(c.button) + " opened no " + c.className);
+    }
+};
+
+TEST_P(OwnWindowKeys, TabReachesEveryButtonAndEachHasAMnemonicOfItsOwn)
+{
+    QWidget& shown = open();
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 100; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    std::map<QKeySequence, QString> mnemonics;
+    const auto mnemonicOf = [&mnemonics](const QString& caption) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty()) {
+            EXPECT_TRUE(mnemonics.emplace(key, caption).second)
+                << caption.toStdString() << " and " << mnemonics[key].toStdString();
+        }
+        return key;
+    };
+    for (QLabel* label : shown.findChildren<QLabel*>())
+        mnemonicOf(label->text());
+    for (QPushButton* button : shown.findChildren<QPushButton*>()) {
+        const std::string name = button->objectName().toStdString();
+        EXPECT_FALSE(mnemonicOf(button->text()).isEmpty()) << name;
+        if (button->isEnabled()) {
+            EXPECT_TRUE(reached.contains(button)) << name;
+        }
+    }
+}
+
+TEST_P(OwnWindowKeys, EscapeClosesTheWindow)
+{
+    const QPointer<QWidget> shown = &open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(!shown || !shown->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OwnWindowKeys,
+    ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
+                      OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,6 +103,30 @@ protected:
         return [button](QWidget& shown) { dynamic_cast<QMessageBox&>(shown).button(button)->click(); };
     }
 
+    // The entries of the context menu that `open` pops up, each with the shortcut
+    // it shows; an entry whose shortcut the menu would not show fails the test.
+    static QStringList contextMenuShownBy(const std::function<void()>& open)
+    {
+        QStringList shown;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) {
+                    if (!action->shortcut().isEmpty()) {
+                        EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
+                    }
+                    shown << (action->isSeparator()         ? QStringLiteral("-")
+                              : action->shortcut().isEmpty() ? action->text()
+                                                             : action->text() + u'\t' + action->shortcut().toString());
+                }
+                menu->close();
+            }
+        });
+        reader.start(1);
+        open();
+        return shown;
+    }
+
     TempFolder folder_;
 };
 
@@ -113,21 +138,36 @@ TEST_F(LogCommands, TheContextMenuHasQtsEntriesThenTheLogsOwn)
         expected << (action->isSeparator() ? "-" : action->text());
     expected << "-" << "Save log as...\tCtrl+S" << "Print log...\tCtrl+P" << "Clear log" << "Earlier logs...";
 
-    QStringList shown;
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions())
-                shown << (action->isSeparator()       ? QStringLiteral("-")
-                          : action->shortcut().isEmpty() ? action->text()
-                                                         : action->text() + u'\t' + action->shortcut().toString());
-            menu->close();
-        }
-    });
-    reader.start(1);
-    emit memo().customContextMenuRequested(QPoint(20, 20));
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(contextMenuShownBy([this] { emit memo().customContextMenuRequested(QPoint(20, 20)); }), expected);
 }
+
+struct ContextMenuKeyCase {
+    const char* name;
+    std::function<void(QPlainTextEdit&)> press;
+};
+
+class ContextMenuKey : public LogCommands, public ::testing::WithParamInterface<ContextMenuKeyCase> {};
+
+TEST_P(ContextMenuKey, OpensTheLogsContextMenu)
+{
+    QWidget& main = window("Form0");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QStringList shown = contextMenuShownBy([this] { GetParam().press(memo()); });
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), "Earlier logs...");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, ContextMenuKey,
+    ::testing::Values(ContextMenuKeyCase{"ShiftF10",
+                                         [](QPlainTextEdit& memo) { QTest::keyClick(&memo, Qt::Key_F10, Qt::ShiftModifier); }},
+                      // What the platform sends for the Menu key.
+                      ContextMenuKeyCase{"MenuKey",
+                                         [](QPlainTextEdit& memo) {
+                                             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20), memo.mapToGlobal(QPoint(20, 20)));
+                                             QCoreApplication::sendEvent(&memo, &event);
+                                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogCommands, CtrlSAndCtrlPInTheMainWindowSaveAndPrint)
 {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -221,16 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 using VanDeGraaffMenu = testing_support::VoltaroTest;
 
+// A caption as the user reads it: "&File" shows "File", its F underlined.
+QString visibleCaption(QString caption)
+{
+    return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 TEST_F(VanDeGraaffMenu, FileHoldsLoadSaveAndExit)
 {
     auto& bar = control<QMenuBar>("Form1", "MainMenu1");
     ASSERT_EQ(bar.actions().size(), 1);
     QMenu* file = bar.actions().front()->menu();
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->title(), "File");
+    EXPECT_EQ(visibleCaption(file->title()), "File");
     QStringList items;
     for (QAction* action : file->actions())
-        items << action->objectName() + '=' + action->text();
+        items << action->objectName() + '=' + visibleCaption(action->text());
     EXPECT_EQ(items, QStringList({"Load1=Load", "Save1=Save", "Exit1=Exit"}));
 }
 
