@@ -8,6 +8,7 @@
 
 #include "app/calculator_forms.h"
 #include "app/calculator_run.h"
+#include "app/material_choice.h"
 #include "app/on_demand_windows.h"
 #include "app/window_setup.h"
 
@@ -34,6 +35,9 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     if (!row.cuttingTemplate.button.empty())
         connect(&control<QPushButton>(row.cuttingTemplate.button), &QPushButton::clicked, this,
                 [this] { on_demand::openCuttingTemplate(*this, row_.calculator()); });
+    if (!row.materialButton.empty())
+        connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
+                [this] { chooseMaterial(*this, row_.calculator()); });
 }
 
 CalculatorWindow::~CalculatorWindow() = default;

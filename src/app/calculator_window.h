@@ -8,8 +8,8 @@
 namespace voltaro {
 
 // A calculator window, built from its row of the calculator table: its
-// Designer file, its calculate buttons appending to the log, and its plot and
-// cutting template buttons when the row has them.
+// Designer file, its calculate buttons appending to the log, and its plot,
+// cutting template and material buttons when the row has them.
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 

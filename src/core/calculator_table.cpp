@@ -34,7 +34,8 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .mainWindowButton = "Button1",
          .calculateButtons = {{"Button1", &leydenJar}},
          .plotButton = "PlotButton",
-         .cuttingTemplate = {"Button2", leydenJarTemplate}},
+         .cuttingTemplate = {"Button2", leydenJarTemplate},
+         .materialButton = "MaterialButton"},
         {.name = "Form3",
          .form = "calc3.ui",
          .position = {479, 109},
@@ -54,13 +55,27 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .mainWindowButton = "Button5",
          .calculateButtons = {{"Button1", &plateCapacitor}, {"Button2", &plateCalibration}},
          .plotButton = "PlotButton",
-         .cuttingTemplate = {"Button3", plateCapacitorTemplate}},
+         .cuttingTemplate = {"Button3", plateCapacitorTemplate},
+         .materialButton = "MaterialButton"},
         {.name = "SphereGapForm",
          .form = "spheregap.ui",
          .position = {340, 220},
          .moreMenuEntry = "Sphere gap voltmeter",
          .calculateButtons = {{"Button1", &sphereGap}, {"Button2", &sphereGapSpacing}},
          .plotButton = "PlotButton"},
+        {.name = "TerminalForm",
+         .form = "terminal.ui",
+         .position = {300, 180},
+         .moreMenuEntry = "Terminal and corona",
+         .calculateButtons = {{"Button1", &terminalCorona}},
+         .plotButton = "PlotButton"},
+        {.name = "DielectricForm",
+         .form = "dielectric.ui",
+         .position = {320, 200},
+         .moreMenuEntry = "Dielectric rating",
+         .calculateButtons = {{"Button1", &dielectricRating}},
+         .plotButton = "PlotButton",
+         .materialButton = "MaterialButton"},
     };
     return rows;
 }
@@ -92,10 +107,6 @@ std::span<const Calculator* const> calculators()
         for (const CalculatorWindowRow& row : calculatorTable())
             for (const CalculateButton& button : row.calculateButtons)
                 listed.push_back(button.calculator);
-        // Run by voltaro-calc before their windows come; a calculator that gets
-        // its row leaves this list.
-        for (const Calculator* withoutWindow : {&terminalCorona, &dielectricRating})
-            listed.push_back(withoutWindow);
         return listed;
     }();
     return all;

@@ -59,6 +59,9 @@ struct CalculatorWindowRow {
     std::vector<CalculateButton> calculateButtons;
     std::string_view plotButton{};  // "PlotButton", or empty
     CuttingTemplateButton cuttingTemplate{};  // its button empty when there is none
+    // "MaterialButton", or empty: fills the boxes of its calculator's
+    // `materialFills` from the material list.
+    std::string_view materialButton{};
     // A File menu that loads and saves the six boxes of a Van de Graaff design.
     bool hasDesignFile = false;
 

@@ -1,8 +1,10 @@
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <map>
 #include <memory>
@@ -17,6 +19,8 @@ namespace voltaro {
 namespace {
 
 using Keyboard = testing_support::VoltaroTest;
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 TEST_F(Keyboard, TabAndShiftTabLeaveTheLogWhileEnterBreaksItsLine)
 {
@@ -50,13 +54,23 @@ TEST_P(ButtonKeys, ReturnAndEnterPressTheFocusedPushButton)
     QWidget& shown = window(GetParam());
     const auto buttons = shown.findChildren<QPushButton*>();
     ASSERT_FALSE(buttons.isEmpty());
+    // "Material..." opens its list as a dialog, dismissed here.
+    const CalculatorWindowRow* row = findCalculatorWindow(GetParam());
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    dismiss.start(10);
     for (QPushButton* button : buttons) {
         const QSignalSpy pressed(button, &QAbstractButton::clicked);
+        expectingDialog_ = row && button->objectName() == qText(row->materialButton);
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
         QTest::keyClick(button, Qt::Key_Enter);
         EXPECT_EQ(pressed.count(), 2) << button->objectName().toStdString();
     }
+    expectingDialog_ = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ButtonKeys, ::testing::ValuesIn(testing_support::windowNames()),
