@@ -81,11 +81,18 @@ void TForm0::Memo1ContextPopup(const QPoint& position)
 
 void TForm0::Savelogas1Click()
 {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save log as"), lastSavedLog_,
-                                                      QStringLiteral("Text files (*.txt);;All files (*)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
-    if (file.isEmpty())
+    const QString textFiles = QStringLiteral("Text files (*.txt)");
+    QFileDialog dialog(this, QStringLiteral("Save log as"), lastSavedLog_, textFiles + QStringLiteral(";;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A name typed without an extension gets the one of the files listed; "All files" takes it as typed.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, textFiles](const QString& filter) {
+        dialog.setDefaultSuffix(filter == textFiles ? QStringLiteral("txt") : QString());
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString file = dialog.selectedFiles().constFirst();
     lastSavedLog_ = file;
     runHandler(*this, [&] { saveAtomically(QFile::encodeName(file).toStdString(), log_.text()); });
 }

@@ -43,6 +43,13 @@ std::optional<std::filesystem::path> chooseFile(QWidget& owner, const QString& o
     return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
 }
 
+// The print dialog offers the document's name, with ".pdf", as the file to print
+// to: "Cutting template - Leyden jar", with no colon that other systems refuse.
+QString fileNameFor(QString title)
+{
+    return title.replace(QStringLiteral(": "), QStringLiteral(" - ")).replace(u':', u'-').replace(u'/', u'-');
+}
+
 }  // namespace
 
 TemplateWindow::TemplateWindow(QWidget& owner) : QMainWindow(&owner, Qt::Window), ui(std::make_unique<Ui::TemplateWindow>())
@@ -108,7 +115,7 @@ void TemplateWindow::PrintButtonClick()
         const PagePlan plan = planPages(drawing_, paper());
         QPrinter printer(QPrinter::HighResolution);
         printer.setFullPage(true);
-        printer.setDocName(QString::fromStdString(drawing_.title));
+        printer.setDocName(fileNameFor(QString::fromStdString(drawing_.title)));
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         if (dialog.exec() == QDialog::Accepted)

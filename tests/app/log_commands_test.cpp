@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -201,6 +202,37 @@ TEST_F(LogCommands, SaveWritesTheTextByteForByteAsUtf8WithLineFeeds)
                                                   "\nCharging current:   3.09 \u00b5A\n"
                                                   "typed\u00a0by the user\n\nx");
 }
+
+struct LogNameCase {
+    const char* name;
+    bool allFiles;  // the user picks "All files" before typing
+    const char* typed;
+    const char* saved;
+};
+
+class LogName : public LogCommands, public ::testing::WithParamInterface<LogNameCase> {};
+
+TEST_P(LogName, TheTextFilterAddsTxtToANameWithoutExtension)
+{
+    const LogNameCase& c = GetParam();
+    const Answer chooseFilter = [this, &c](QWidget& shown) {
+        if (c.allFiles) {
+            auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(types->currentText(), "All files (*)");
+        }
+        pick(folder_ / c.typed)(shown);
+    };
+    run("Savelogas1", {chooseFilter});
+    EXPECT_EQ(namesIn(folder_.path()), Names({c.saved}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogCommands, LogName,
+                         ::testing::Values(LogNameCase{"TextFilter", false, "log", "log.txt"},
+                                           LogNameCase{"TextFilterOtherExtension", false, "log.md", "log.md"},
+                                           LogNameCase{"AllFiles", true, "log", "log"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogCommands, SaveIntoAMissingFolderReportsItAsTheDesignFileDoes)
 {

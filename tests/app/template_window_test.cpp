@@ -1,5 +1,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -164,6 +166,31 @@ TEST_F(TemplateWindowFiles, ADrawingOfMoreThanTwoHundredPagesIsRefusedBeforeAFil
                 shown.text.endsWith(" cm, needs more than 200 pages of Letter."))
         << shown.text.toStdString();
     EXPECT_EQ(clickChoosing("SavePdfButton", {}).text, shown.text);
+}
+
+TEST_F(TemplateWindowFiles, ThePrintDialogOffersAFileNameWithoutAColon)
+{
+    QString docName;
+    QString fileName;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            docName = dialog->printer()->docName();
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                fileName = file->text();
+            dialog->reject();
+        }
+    });
+    expectingDialog_ = true;
+    answerer.start(1);
+    shown_->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+    expectingDialog_ = false;
+
+    EXPECT_EQ(docName, "Cutting template - two disks from a plate");
+    // Qt's dialog fills the name in on X11 only.
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_TRUE(fileName.endsWith("/Cutting template - two disks from a plate.pdf")) << fileName.toStdString();
+    }
 }
 
 TEST_F(TemplateWindowFiles, AFolderThatIsNotThereIsReported)
