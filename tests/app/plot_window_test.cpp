@@ -123,6 +123,29 @@ TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheFirstFieldOver200
     EXPECT_EQ(curves(plot)[0]->count(), 200);
 }
 
+// At its designed size where that fits; on a small or scaled-up screen smaller,
+// as far as its controls allow, and wholly on the screen.
+TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)
+{
+    const PlotWindow& plot = openPlot("Form4");
+    const QRect available = plot.screen()->availableGeometry();
+    const QSize frame(8, 27);
+    const QSize designed(860, 540);
+    EXPECT_EQ(plot.size(), designed.boundedTo(available.size() - frame).expandedTo(plot.minimumSizeHint()));
+    const QRect opened(plot.pos(), plot.size() + frame);
+    if (opened.width() <= available.width()) {
+        EXPECT_GE(opened.left(), available.left());
+        EXPECT_LE(opened.right(), available.right());
+    }
+    if (opened.height() <= available.height()) {
+        EXPECT_GE(opened.top(), available.top());
+        EXPECT_LE(opened.bottom(), available.bottom());
+    }
+    if (available.contains(QRect(window("Form4").pos(), opened.size()))) {
+        EXPECT_EQ(plot.pos(), window("Form4").pos());
+    }
+}
+
 TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
 {
     PlotWindow& plot = openPlot("Form4");
