@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -47,6 +50,13 @@ TForm1::TForm1(const CalculatorWindowRow& row, LineSink& log)
     connect(&control<QAction>("Load1"), &QAction::triggered, this, &TForm1::Load1Click);
     connect(&control<QAction>("Save1"), &QAction::triggered, this, &TForm1::Save1Click);
     connect(&control<QAction>("Exit1"), &QAction::triggered, this, &TForm1::Exit1Click);
+    // The log shows where a design was saved; a load shows here, where the window has room.
+    designFile_ = new QLabel(&control<QMenuBar>("MainMenu1"));
+    designFile_->setObjectName(QStringLiteral("DesignFile"));
+    designFile_->setTextFormat(Qt::PlainText);  // a file name is shown as it is
+    designFile_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLineEdit* box : designBoxes())
+        connect(box, &QLineEdit::textEdited, designFile_, &QLabel::clear);
 }
 
 TForm1::~TForm1() = default;
@@ -55,6 +65,20 @@ std::array<QLineEdit*, 6> TForm1::designBoxes() const
 {
     return {&control<QLineEdit>("Eradius"), &control<QLineEdit>("Ewidth"),   &control<QLineEdit>("Ediameter"),
             &control<QLineEdit>("Edistance"), &control<QLineEdit>("Eturns"), &control<QLineEdit>("Evoltage")};
+}
+
+void TForm1::showDesignFile(const QString& done, const std::filesystem::path& file)
+{
+    // The room right of File as the bar is now; like the window's controls, it stays put when resized.
+    const auto& bar = control<QMenuBar>("MainMenu1");
+    const int gap = designFile_->fontMetrics().averageCharWidth() * 2;
+    const int left = bar.actionGeometry(bar.actions().constFirst()).right() + gap;
+    designFile_->setGeometry(left, 0, std::max(0, bar.width() - left - gap), bar.height());
+    const QString name = QFile::decodeName(QByteArray::fromStdString(file.filename().string()));
+    designFile_->setText(designFile_->fontMetrics().elidedText(done + u' ' + name, Qt::ElideMiddle,
+                                                               designFile_->contentsRect().width()));
+    designFile_->show();
+    designFile_->setToolTip(QFile::decodeName(QByteArray::fromStdString(file.string())));
 }
 
 void TForm1::Load1Click()
@@ -70,6 +94,7 @@ void TForm1::Load1Click()
         const auto boxes = designBoxes();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(QString::fromStdString(texts[i]));
+        showDesignFile(QStringLiteral("Loaded"), *file);
         loaded = true;
     });
     if (loaded)
@@ -84,6 +109,7 @@ void TForm1::Save1Click()
     runHandler(*this, [&] {
         writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
         log().AddLine(designSavedLine(*file));
+        showDesignFile(QStringLiteral("Saved"), *file);
     });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 
 #include "app/calculator_window.h"
 #include "app/design_dialog.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace voltaro {
@@ -24,9 +26,12 @@ private:
 
     // The six boxes a design file holds, in the file's order.
     std::array<QLineEdit*, 6> designBoxes() const;
+    // "Loaded design.vdg": where the boxes' texts came from or went to, until one is edited.
+    void showDesignFile(const QString& done, const std::filesystem::path& file);
 
     DesignDialog OpenDialog1;
     DesignDialog SaveDialog1;
+    QLabel* designFile_;  // in the menu bar, right of File
 };
 
 }  // namespace voltaro

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -120,6 +122,35 @@ TEST_F(DesignFileMenu, LoadFillsTheBoxesAndCalculatesWithTheSelectedVoltage)
     ASSERT_EQ(appended.size(), 14);  // thirteen lines and the final line break
     EXPECT_EQ(appended[2], "Maximum voltage: 300.0 kV");
     EXPECT_EQ(appended[3], "Terminal voltage:  50.0 kV");
+}
+
+TEST_F(DesignFileMenu, TheMenuBarNamesTheFileLoadedOrSavedUntilABoxIsEdited)
+{
+    const auto& shown = control<QLabel>("Form1", "DesignFile");
+    const auto& bar = control<QMenuBar>("Form1", "MainMenu1");
+    const auto wholeInTheBar = [&] {
+        EXPECT_TRUE(bar.rect().contains(shown.geometry()));
+        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.contentsRect().width());
+    };
+    EXPECT_EQ(shown.text(), "");
+
+    choose(menuItem("Save1"), {pick(path("design"))});
+    EXPECT_EQ(shown.text(), "Saved design.vdg");
+    EXPECT_EQ(shown.toolTip(), path("design.vdg"));
+    wholeInTheBar();
+
+    QTest::keyClicks(&box("Eradius"), "5");
+    EXPECT_EQ(shown.text(), "");
+
+    choose(menuItem("Load1"), {pick(path("design.vdg"))});
+    EXPECT_EQ(shown.text(), "Loaded design.vdg");
+    wholeInTheBar();
+
+    // A long name is cut in its middle to the room the bar has.
+    choose(menuItem("Save1"), {pick(path("a design whose name is longer than the menu bar of the window.vdg"))});
+    EXPECT_TRUE(shown.text().startsWith("Saved a design")) << shown.text().toStdString();
+    EXPECT_TRUE(shown.text().endsWith("window.vdg")) << shown.text().toStdString();
+    wholeInTheBar();
 }
 
 TEST_F(DesignFileMenu, ASavedDesignLoadsBackUnchanged)
