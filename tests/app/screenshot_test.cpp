@@ -16,7 +16,7 @@ namespace {
 
 // Saves a PNG of each window as it opens, default texts in its boxes, into
 // the folder VOLTARO_SCREENSHOTS names, for people to look at. The run on a
-// virtual X display (tests/app/CMakeLists.txt) takes them from the screen.
+// virtual X display (tests/display/CMakeLists.txt) takes them from the screen.
 
 struct ScreenshotCase {
     std::string window;
