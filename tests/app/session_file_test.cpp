@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QtTest/QTest>
 
+#include "app/session_recorder.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -27,7 +28,9 @@ protected:
 
 TEST_F(SessionFileOfTheLog, StartingWritesNothing)
 {
-    QTest::qWait(1500);
+    // What the write timer and the program's end would do.
+    windows_->sessionLog->write();
+    windows_.reset();
     EXPECT_FALSE(std::filesystem::exists(stateHome_ / "voltaro"));
 }
 
@@ -84,7 +87,8 @@ TEST_F(SessionFileOfTheLog, AFailingWriteIsReportedOnceAndItsLinesWrittenLater)
     log().AddLine("one");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 2000));
     log().AddLine("two");
-    QTest::qWait(2500);
+    // What the write timer does, at once.
+    windows_->sessionLog->write();
     ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
     const QString prefix = QString::fromStdString("The results log cannot be kept in " + logs().string() + "/");
     EXPECT_TRUE(shown[0].startsWith(prefix) && shown[0].endsWith(".log: Invalid filename.")) << shown[0].toStdString();

@@ -86,7 +86,7 @@ TEST_F(ShownCalculatorWindows, StayOffTheTaskbarOnX11)
     EXPECT_TRUE(property(window("Form2"), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
-// Under a window manager (tests/app/CMakeLists.txt runs these under openbox
+// Under a window manager (tests/display/CMakeLists.txt runs these under openbox
 // with a tint2 taskbar), clicking into the main window leaves the calculator
 // windows above it; a screenshot of the whole screen shows the taskbar.
 TEST_F(ShownCalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
