@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "voltaro_fixture.h"
 
@@ -122,7 +123,11 @@ TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWi
     if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
         GTEST_SKIP() << "needs X11 with a window manager";
     window(GetParam()).showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window("Form0").isMinimized(); }));
+    // Until the window manager has minimised the main window and the program has put its calculator windows away.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return window("Form0").isMinimized() &&
+               std::ranges::none_of(calculators, [this](const std::string& name) { return window(name).isVisible(); });
+    }));
 
     window("Form0").showNormal();
     for (const std::string& name : calculators) {
