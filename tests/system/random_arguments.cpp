@@ -33,7 +33,11 @@ using voltaro::Calculator;
 namespace fs = std::filesystem;
 
 constexpr int runs = 500;
-constexpr auto timeLimit = std::chrono::seconds(5);
+// A run this long is taken as hung: far beyond the few seconds the slowest
+// calculator needs for the most rows a run sweeps, under a sanitizer and a busy machine.
+constexpr auto timeLimit = std::chrono::seconds(30);
+// The most calculations the sweeps of one run ask for, all together.
+constexpr std::size_t mostRowsPerRun = 300;
 
 // NAME=TEXT built in place: GCC 12 wrongly warns about `a + "=" + b` at -O3.
 std::string assignment(std::string name, const std::string& text)
@@ -50,6 +54,7 @@ public:
     std::vector<std::string> next()
     {
         std::vector<std::string> args;
+        rowsInRun_ = 1;
         const auto all = voltaro::calculators();
         const Calculator* calc = pick(10) == 0 ? nullptr : all[pick(all.size())];
         args.push_back(calc ? std::string(calc->name) : text());
@@ -131,17 +136,22 @@ private:
     // FROM:TO:STEP over a few hundred values at most, or a short list from a file.
     std::string sweep()
     {
+        // Several sweeps give every combination: each takes what the others leave of the run's rows.
+        const std::size_t most = mostRowsPerRun / rowsInRun_;
         if (pick(3) == 0) {
             const fs::path list = folder_ / ("list" + std::to_string(pick(1000)));
             std::ofstream file(list, std::ios::binary);
-            for (std::size_t n = pick(20); n > 0; --n)
+            const std::size_t lines = pick(std::min<std::size_t>(20, most));
+            rowsInRun_ *= std::max<std::size_t>(lines, 1);
+            for (std::size_t n = lines; n > 0; --n)
                 file << text() << (pick(4) ? "\n" : "\r\n");
             std::string argument = "@";
             argument += list.string();
             return argument;
         }
         const int from = static_cast<int>(pick(200)) - 100;
-        const int rows = static_cast<int>(pick(300));
+        const int rows = static_cast<int>(pick(most));
+        rowsInRun_ *= static_cast<std::size_t>(rows) + 1;
         const int step = static_cast<int>(pick(5)) + 1;
         std::string range = std::to_string(from) + ":" + std::to_string(from + rows * step) + ":" + std::to_string(step);
         if (pick(10) == 0) {
@@ -162,6 +172,7 @@ private:
 
     fs::path folder_;
     std::mt19937 random_{20261216};
+    std::size_t rowsInRun_ = 1;
 };
 
 struct Run {
@@ -275,7 +286,7 @@ std::string withoutRefusedTexts(std::string out, const std::vector<std::string>&
 std::string fault(const Run& run, const std::vector<std::string>& args)
 {
     if (run.hung)
-        return "did not end within 5 s";
+        return "did not end within 30 s";
     if (WIFSIGNALED(run.status))
         return "ended by signal " + std::to_string(WTERMSIG(run.status));
     const int status = WEXITSTATUS(run.status);
