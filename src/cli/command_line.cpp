@@ -106,12 +106,13 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             return 0;
         }
         if (request.design == Request::Design::save) {
+            std::filesystem::path written;
             try {
-                writeDesign(request.designFile, designTexts(request.texts));
+                written = writeDesign(request.designFile, designTexts(request.texts));
             } catch (const Error& error) {
                 return fileError(out, err, error);
             }
-            out << terminalText(designSavedLine(request.designFile)) << '\n';
+            out << terminalText(designSavedLine(written)) << '\n';
             return 0;
         }
         if (request.templateFile) {

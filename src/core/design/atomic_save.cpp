@@ -22,6 +22,21 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// Whether the system would follow the link `link`, by its rule against links
+// planted in a folder that anyone may write to, such as /tmp: a link in a
+// sticky, world-writable folder is followed only when it is the user's own or
+// the folder owner's. A save resolves the link itself, out of the system's
+// reach, so it applies the rule itself.
+bool mayFollow(const std::filesystem::path& link)
+{
+    struct stat linkInfo {};
+    struct stat folderInfo {};
+    if (::lstat(link.c_str(), &linkInfo) != 0 || ::stat(folderOf(link).c_str(), &folderInfo) != 0)
+        return false;
+    const bool openFolder = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
+    return !openFolder || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folderInfo.st_uid;
+}
+
 // The file that gets the bytes: for a symbolic link, the file it points to,
 // made if it is missing, as writing through the link would make it.
 std::filesystem::path targetOf(std::filesystem::path file)
@@ -31,6 +46,8 @@ std::filesystem::path targetOf(std::filesystem::path file)
         std::error_code ec;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
             return file;
+        if (!mayFollow(file))
+            throw ioError(EACCES, file);
         const std::filesystem::path linked = std::filesystem::read_symlink(file, ec);
         if (ec)
             throw ioError(ec.value(), file);
@@ -115,6 +132,7 @@ public:
     }
 
     int fd() const { return handle_.fd(); }
+    const FileHandle& handle() const { return handle_; }
 
     void renameTo(const std::filesystem::path& target)
     {
@@ -148,18 +166,6 @@ private:
     bool renamed_ = false;
 };
 
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& target)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            throw ioError(errno, target);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // A file of another user that this one may write (through its group or because
 // anyone may) would become this user's: it is refused instead.
 void keepOwnerAndMode(int fd, const struct stat& old, const std::filesystem::path& target)
@@ -189,7 +195,7 @@ void writeInPlace(const std::filesystem::path& target, const struct stat& old, s
     FileHandle out(openWithoutWaiting(target, O_WRONLY));
     if (!out.isOpen())
         throw errno == ENXIO && S_ISFIFO(old.st_mode) ? pipeWithoutReader() : ioError(errno, target);
-    writeAll(out.fd(), bytes, target);
+    writeAll(out, bytes, target);
     if (out.close() != 0)
         throw ioError(errno, target);
 }
@@ -209,7 +215,7 @@ std::string temporaryNamePrefix(const std::filesystem::path& target)
     return mark;
 }
 
-void saveAtomically(const std::filesystem::path& file, std::string_view bytes)
+std::filesystem::path saveAtomically(const std::filesystem::path& file, std::string_view bytes)
 {
     const std::filesystem::path target = targetOf(file);
 
@@ -219,7 +225,7 @@ void saveAtomically(const std::filesystem::path& file, std::string_view bytes)
         throw ioError(EISDIR, target);
     if (replacing && !S_ISREG(old.st_mode)) {
         writeInPlace(target, old, bytes);
-        return;
+        return target;
     }
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         throw ioError(errno, target);
@@ -228,13 +234,14 @@ void saveAtomically(const std::filesystem::path& file, std::string_view bytes)
     TemporaryFile temporary(target);
     if (replacing)
         keepOwnerAndMode(temporary.fd(), old, target);
-    writeAll(temporary.fd(), bytes, target);
+    writeAll(temporary.handle(), bytes, target);
     // Once fsync has succeeded a close has nothing left to report: the file
     // stays open, and locked, until it has taken the target's name.
     if (::fsync(temporary.fd()) != 0)
         throw ioError(errno, target);
     temporary.renameTo(target);
     syncFolder(target);
+    return target;
 }
 
 }  // namespace voltaro

@@ -12,7 +12,9 @@ namespace voltaro {
 // permissions where the system allows; a symbolic link keeps pointing at it;
 // another hard link to it keeps the old contents.
 // Refused, as "File access denied": a file this user may not write, as writing
-// it in place would be; a file in a folder this user may not write, since the
+// it in place would be; a symbolic link that the system would not follow, one
+// in a sticky folder that anyone may write to, of neither this user nor the
+// folder's owner; a file in a folder this user may not write, since the
 // new file cannot be made there; a file of another user that only root could
 // give the new file to.
 // A device or a pipe is written to as it is; a named pipe that no program
@@ -20,7 +22,8 @@ namespace voltaro {
 // Throws the design file error of the step that failed (see ioError); the old
 // file is then as it was, and the new one is gone, or, if the process is
 // killed, is a temporary file that the next save of the same file removes.
-void saveAtomically(const std::filesystem::path& file, std::string_view bytes);
+// Returns the file written: the target of a symbolic link.
+std::filesystem::path saveAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // How the name of every temporary file of a save of `target` starts: the
 // folder's other files are never taken for one.

@@ -23,8 +23,9 @@ DesignTexts readDesign(const std::filesystem::path& file);
 // Writes the texts, each ended by CR LF, replacing the file whole or not at all
 // (see saveAtomically). A text that Windows-1252 cannot hold, or one longer
 // than longestDesignLine (with the message a load would give), is refused
-// before anything is written, with an Error(Io) naming its edit box.
-void writeDesign(const std::filesystem::path& file, const DesignTexts& texts);
+// before anything is written, with an Error(Io) naming its edit box. Returns
+// the file written: the target of a symbolic link.
+std::filesystem::path writeDesign(const std::filesystem::path& file, const DesignTexts& texts);
 
 // The full path of a chosen file name.
 std::string fullPath(const std::filesystem::path& file);

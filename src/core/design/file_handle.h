@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace voltaro {
@@ -60,5 +62,15 @@ FileHandle openForReading(const std::filesystem::path& file, struct stat& info);
 // Reads what comes, up to the size of `buffer`, reading again when a signal
 // interrupts; 0 at the end. Throws the I/O error of a read of `file` that fails.
 std::size_t readSome(const FileHandle& in, std::span<char> buffer, const std::filesystem::path& file);
+
+// Opens `file` for reading and hands its bytes to `take` as they come, until
+// it ends or `take` returns false. A named pipe that no program writes to is
+// refused at once; a folder, and a file that cannot be opened or read, throw
+// their I/O error. The file is closed again whatever happens.
+void readChunks(const std::filesystem::path& file, const std::function<bool(std::string_view)>& take);
+
+// Writes all of `bytes`, writing again after a signal or a partial write.
+// Throws the I/O error of a write that fails, naming `file`.
+void writeAll(const FileHandle& out, std::string_view bytes, const std::filesystem::path& file);
 
 }  // namespace voltaro

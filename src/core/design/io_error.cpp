@@ -34,6 +34,8 @@ std::string messageOf(int errnum, const std::filesystem::path& file)
     case ENOSPC:
     case EDQUOT:
         return "Disk full";
+    case ELOOP:
+        return "Too many levels of symbolic links";
     default:
         return "I/O error " + std::to_string(errnum);
     }

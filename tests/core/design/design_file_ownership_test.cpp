@@ -88,6 +88,81 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnershipCase{"AnotherUsersFileAnyoneMayWrite", false, 0666, 0755, "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A symbolic link in a shared folder, such as /tmp, pointing at a design of
+// the unprivileged user, who then saves through it.
+enum class LinkOwner { theUser, theFolderOwner, anotherUser };
+
+struct LinkCase {
+    const char* name;
+    LinkOwner owner;
+    mode_t folderMode;  // the folder is root's
+    bool followed;
+};
+
+class SaveThroughALink : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(SaveThroughALink, FollowsItAsTheSystemWould)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a link of another user for an unprivileged one";
+    const LinkCase& c = GetParam();
+    const Unprivileged user = unprivilegedUser();
+    const uid_t anotherUser = user.uid + 1;  // no account needed to own a link
+    const TempFolder top;
+    ASSERT_EQ(::chmod(top.path().c_str(), 0755), 0);
+    const std::filesystem::path own = top / "own";
+    const std::filesystem::path shared = top / "shared";
+    std::filesystem::create_directory(own);
+    std::filesystem::create_directory(shared);
+    writeBytes(own / "design.vdg", "old design");
+    ASSERT_EQ(::chown(own.c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chown((own / "design.vdg").c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    const std::filesystem::path link = shared / "design.vdg";
+    std::filesystem::create_symlink(own / "design.vdg", link);
+    const uid_t linkOwner = c.owner == LinkOwner::theUser          ? user.uid
+                            : c.owner == LinkOwner::theFolderOwner ? ::geteuid()
+                                                                   : anotherUser;
+    ASSERT_EQ(::lchown(link.c_str(), linkOwner, user.gid), 0);
+
+    const std::string result = testing_support::inChild(testing_support::asUnprivilegedUser, [&] {
+        std::filesystem::path written;
+        const std::string message = ioMessageOf([&] { written = writeDesign(link, defaultDesign); });
+        return message == "no error" ? designSavedLine(written) : message;
+    });
+
+    EXPECT_EQ(result, c.followed ? "Design saved in file " + (own / "design.vdg").string() : "File access denied");
+    EXPECT_EQ(fileBytes(own / "design.vdg"), c.followed ? defaultDesignBytes : "old design");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SaveThroughALink,
+    testing::Values(LinkCase{"PlantedByAnotherUserInAStickyFolderAnyoneMayWrite", LinkOwner::anotherUser, 01777, false},
+                    LinkCase{"TheUsersOwnInAStickyFolderAnyoneMayWrite", LinkOwner::theUser, 01777, true},
+                    LinkCase{"TheFolderOwnersInAStickyFolderAnyoneMayWrite", LinkOwner::theFolderOwner, 01777, true},
+                    LinkCase{"AnotherUsersInAFolderWithoutTheStickyBit", LinkOwner::anotherUser, 0777, true},
+                    LinkCase{"AnotherUsersInAStickyFolderOnlyItsOwnerWrites", LinkOwner::anotherUser, 01755, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Root is held to the rule too: a link planted in /tmp must not lead a save
+// over a file of the system.
+TEST(DesignFileOwnership, RootRefusesALinkPlantedInASharedFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a link of another user";
+    const TempFolder top;
+    std::filesystem::create_directory(top / "shared");
+    ASSERT_EQ(::chmod((top / "shared").c_str(), 01777), 0);
+    writeBytes(top / "system.conf", "system");
+    std::filesystem::create_symlink(top / "system.conf", top / "shared" / "design.vdg");
+    const Unprivileged user = unprivilegedUser();
+    ASSERT_EQ(::lchown((top / "shared" / "design.vdg").c_str(), user.uid, user.gid), 0);
+
+    EXPECT_EQ(ioMessageOf([&] { writeDesign(top / "shared" / "design.vdg", defaultDesign); }), "File access denied");
+    EXPECT_EQ(fileBytes(top / "system.conf"), "system");
+}
+
 TEST(DesignFileOwnership, RootKeepsTheOwnerOfAnotherUsersFile)
 {
     if (::geteuid() != 0)

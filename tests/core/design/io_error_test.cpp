@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, IoErrorTest,
                                          ErrnoCase{"SystemOutOfFiles", ENFILE, "Too many open files"},
                                          ErrnoCase{"NoSpace", ENOSPC, "Disk full"},
                                          ErrnoCase{"QuotaExceeded", EDQUOT, "Disk full"},
+                                         ErrnoCase{"LinkLoop", ELOOP, "Too many levels of symbolic links"},
                                          ErrnoCase{"Other", EIO, "I/O error 5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
