@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -88,7 +90,7 @@ void SessionFile::writePending()
     pending_.clear();
 }
 
-std::string readSessionFile(const std::filesystem::path& file)
+std::string readSessionFile(const std::filesystem::path& file, std::size_t mostBytes)
 {
     // Only a file: a pipe chosen by name could hold the program up.
     struct stat info {};
@@ -96,14 +98,35 @@ std::string readSessionFile(const std::filesystem::path& file)
     if (!S_ISREG(info.st_mode))
         throw Error(ErrorKind::Io, "Not a log file");
 
+    // From the byte before the part shown, to see whether a line starts there.
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    const bool cut = size > mostBytes;
+    const std::uint64_t start = cut ? size - mostBytes - 1 : 0;
+    if (start > 0 && ::lseek(in.fd(), static_cast<off_t>(start), SEEK_SET) < 0)
+        throw ioError(errno, file);
     std::string text;
     std::vector<char> chunk(64 * 1024);
-    for (;;) {
-        const std::size_t got = readSome(in, chunk, file);
+    // A file that grows meanwhile is read no further than its size then.
+    while (text.size() < size - start) {
+        const std::size_t wanted = std::min<std::uint64_t>(chunk.size(), size - start - text.size());
+        const std::size_t got = readSome(in, {chunk.data(), wanted}, file);
         if (got == 0)
-            return text;
+            break;
         text.append(chunk.data(), got);
     }
+
+    std::string shown;
+    if (cut) {
+        const auto lineEnd = text.find('\n');
+        const std::size_t leftOut = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        text.erase(0, leftOut);
+        shown = "[Only the end of this log is shown: its first " + std::to_string(start + leftOut) +
+                " bytes are left out.]\n";
+    }
+    shown += text;
+    if (!shown.empty() && shown.back() != '\n')
+        shown += "\n[The line above was cut short: the log could not be written whole.]\n";
+    return shown;
 }
 
 }  // namespace voltaro

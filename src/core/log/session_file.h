@@ -47,8 +47,14 @@ private:
     bool failed_ = false;
 };
 
-// The whole text of a session file. Throws the design file error of the step
-// that failed; a folder, a device or a pipe is refused.
-std::string readSessionFile(const std::filesystem::path& file);
+// The most of a session file that is read: about a hundred thousand lines.
+inline constexpr std::size_t mostSessionBytesShown = 8 * 1024 * 1024;
+
+// The text of a session file, to be shown as it stands. Of a file larger than
+// `mostBytes`, only the lines in its last `mostBytes` bytes, after a line
+// saying so. A last line without its line end, which a full disk can leave, is
+// followed by a line saying it was cut short. Throws the design file error of
+// the step that failed; a folder, a device or a pipe is refused.
+std::string readSessionFile(const std::filesystem::path& file, std::size_t mostBytes = mostSessionBytesShown);
 
 }  // namespace voltaro

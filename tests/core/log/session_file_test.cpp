@@ -143,6 +143,40 @@ TEST(ReadSessionFile, ReadsTheWholeFile)
     EXPECT_EQ(readSessionFile(folder / "a.log"), text);
 }
 
+struct ShownCase {
+    const char* name;
+    std::string bytes;
+    std::size_t mostBytes;
+    std::string shown;
+};
+
+class ReadSessionFileShows : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ReadSessionFileShows, TheTextAndWhatItLacks)
+{
+    const TempFolder folder;
+    writeBytes(folder / "a.log", GetParam().bytes);
+    EXPECT_EQ(readSessionFile(folder / "a.log", GetParam().mostBytes), GetParam().shown);
+}
+
+const std::string leftOut = "[Only the end of this log is shown: its first ";
+const std::string cutShort = "[The line above was cut short: the log could not be written whole.]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSessionFileShows,
+    testing::Values(ShownCase{"AsLargeAsShown", "one\ntwo\n", 8, "one\ntwo\n"},
+                    ShownCase{"OneByteLarger", "one\ntwo\n", 7, leftOut + "4 bytes are left out.]\ntwo\n"},
+                    ShownCase{"LargerFromTheFirstWholeLine", "one\ntwo\nthree\n", 8,
+                              leftOut + "8 bytes are left out.]\nthree\n"},
+                    ShownCase{"LargerWithALineStartingRightThere", "one\ntwo\nsix\n", 8,
+                              leftOut + "4 bytes are left out.]\ntwo\nsix\n"},
+                    ShownCase{"LastLineLongerThanAllShown", "one\n0123456789\n", 8,
+                              leftOut + "15 bytes are left out.]\n"},
+                    ShownCase{"TornLastLine", "first line\nseco", 100, "first line\nseco\n" + cutShort},
+                    ShownCase{"LargerAndTorn", "one\ntwo\nthree", 8, leftOut + "8 bytes are left out.]\nthree\n" + cutShort},
+                    ShownCase{"Empty", "", 8, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     const char* name;
     void (*make)(const std::filesystem::path& file);
