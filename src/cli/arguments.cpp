@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <map>
 
 #include "cli/closest_name.h"
 #include "cli/row_writer.h"
@@ -26,8 +26,17 @@ public:
 
     Request parse(std::span<const std::string_view> args)
     {
+        bool optionsEnded = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string_view arg = args[i];
+            if (optionsEnded) {
+                assign(arg);
+                continue;
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
             if (arg == "--help" || arg == "-h") {
                 request_.help = true;
                 return std::move(request_);
@@ -36,7 +45,12 @@ public:
                 arg == "--vary") {
                 if (i + 1 == args.size())
                     throw UsageError(std::string(arg) + " needs " + valueName(arg));
-                option(arg, args[++i]);
+                const std::string_view value = args[++i];
+                // Most likely a FILE left out before the next option.
+                if (valueName(arg) == "a FILE" && value.starts_with("--"))
+                    throw UsageError(std::string(arg) + " needs a FILE, not '" + std::string(value) +
+                                     "': write './" + std::string(value) + "' for a file of that name");
+                option(arg, value);
             } else if (arg.starts_with("--format=") || arg.starts_with("--solve=") || arg.starts_with("--vary=")) {
                 option(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
             } else if (arg.starts_with("--")) {
@@ -134,6 +148,7 @@ private:
             request_.swept.push_back({std::string(given), std::string(arg), DecimalRange(text, arg)});
             return;
         }
+        fixed_.emplace(name, arg);
         if (!group) {
             request_.texts.setText(name, std::string(text));
             return;
@@ -252,18 +267,33 @@ private:
         }
     }
 
-    std::vector<std::string> textList(std::string_view arg, std::string_view file)
+    ListedTexts textList(std::string_view arg, std::string_view file)
     {
+        const std::string quoted = "'" + std::string(arg) + "': ";
         if (file == "-") {
             if (standardInputRead_)
-                throw UsageError("'" + std::string(arg) + "': standard input is already read by another field");
+                throw UsageError(quoted + "standard input is already read by another field");
             standardInputRead_ = true;
-            return readTextList(standardInput_);
+            return readTextList(standardInput_, std::string(arg));
         }
-        std::ifstream in{std::filesystem::path(file)};
-        if (file.empty() || !in)
-            throw UsageError("'" + std::string(arg) + "': cannot read the file '" + std::string(file) + "'");
-        return readTextList(in);
+        const std::string cannotRead = quoted + "cannot read the file '" + std::string(file) + "'";
+        if (file.empty())
+            throw UsageError(cannotRead);
+        try {
+            return readTextList(std::filesystem::path(file), std::string(arg));
+        } catch (const Error& error) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(std::filesystem::path(file), ec))
+                throw UsageError(cannotRead + ": it is a folder");
+            throw UsageError(cannotRead + ": " + error.message());
+        }
+    }
+
+    // The name a field or group given by either of its names is stored under.
+    std::string_view canonicalName(std::string_view given) const
+    {
+        const FieldInfo* box = calc_.field(given);
+        return box ? box->name : calc_.choice(given)->name;
     }
 
     void check() const
@@ -279,6 +309,13 @@ private:
                     throw UsageError("'" + swept.argument + "': " + solve.field +
                                      " is varied by --vary, so it cannot be swept too");
         }
+        // Named as the fixed text names it, whichever name the sweep used.
+        for (const SweptField& field : request_.swept)
+            if (const auto fixed = fixed_.find(canonicalName(field.name)); fixed != fixed_.end()) {
+                const std::string argument(fixed->second);
+                throw UsageError("'" + argument + "': " + argument.substr(0, argument.find('=')) +
+                                 " is also swept: give it one text or one sweep");
+            }
         if (request_.design == Request::Design::load && fieldGiven_)
             throw UsageError("--load takes the edit boxes from FILE; only a radio group may be given besides");
         if (request_.design == Request::Design::save && !request_.swept.empty())
@@ -293,6 +330,7 @@ private:
     const Calculator& calc_;
     std::istream& standardInput_;
     Request request_;
+    std::map<std::string, std::string_view, std::less<>> fixed_;  // field name: its NAME=TEXT
     bool fieldGiven_ = false;
     std::vector<std::string_view> named_;  // the fields and groups given so far
     bool standardInputRead_ = false;

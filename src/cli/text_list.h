@@ -1,13 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
-#include <vector>
+
+#include "core/sweep/listed_texts.h"
 
 namespace voltaro {
 
-// One text per line of `in`, without its line end (LF or CR LF); a last line
-// without a line end counts too.
-std::vector<std::string> readTextList(std::istream& in);
+// The texts of NAME=@FILE, one a line of `file`, read as they arrive (see
+// ListedTexts). Throws SweepError naming `argument` for what the list holds,
+// and Error(Io) for a file that cannot be read; a named pipe that no program
+// writes to is refused at once.
+ListedTexts readTextList(const std::filesystem::path& file, const std::string& argument);
+
+// The same from a stream: NAME=@-.
+ListedTexts readTextList(std::istream& in, const std::string& argument);
 
 }  // namespace voltaro

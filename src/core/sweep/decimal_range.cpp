@@ -16,6 +16,7 @@ constexpr int exponentLimit = 100000;
 struct Decimal {
     __int128 mantissa;
     int exponent;
+    bool negativeZero;  // "-0", which the field rule reads as the double -0
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -69,7 +70,7 @@ std::optional<Decimal> parseDecimal(std::string_view text)
     }
     if (at != text.size())
         return std::nullopt;
-    return Decimal{negative ? -mantissa : mantissa, mantissa == 0 ? 0 : exponent};
+    return Decimal{negative ? -mantissa : mantissa, mantissa == 0 ? 0 : exponent, negative && mantissa == 0};
 }
 
 // `d` as a mantissa on the smaller `exponent`; nullopt when it does not fit.
@@ -119,6 +120,19 @@ DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument
     if (!step)
         throw SweepError(quoted + "STEP is not a number");
 
+    if (step->mantissa == 0)
+        throw SweepError(quoted + "STEP is 0");
+    negativeZeroFrom_ = from->negativeZero;
+    // FROM is TO: that one value, however many digits STEP has.
+    exponent_ = std::min(from->exponent, to->exponent);
+    const auto fromAlone = onExponent(*from, exponent_);
+    if (fromAlone && fromAlone == onExponent(*to, exponent_)) {
+        from_ = *fromAlone;
+        step_ = 0;
+        count_ = 1;
+        return;
+    }
+
     exponent_ = std::min({from->exponent, to->exponent, step->exponent});
     const auto fromMantissa = onExponent(*from, exponent_);
     const auto toMantissa = onExponent(*to, exponent_);
@@ -127,8 +141,6 @@ DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument
         throw SweepError(quoted + "FROM, TO and STEP need more digits together than a range keeps");
     from_ = *fromMantissa;
     step_ = *stepMantissa;
-    if (step_ == 0)
-        throw SweepError(quoted + "STEP is 0");
     const __int128 span = *toMantissa - from_;
     if ((span > 0 && step_ < 0) || (span < 0 && step_ > 0))
         throw SweepError(quoted + "STEP leads away from TO");
@@ -143,7 +155,7 @@ std::string DecimalRange::text(std::uint64_t i) const
     std::string digits = digitsOf(value < 0 ? -value : value);
     const std::string sign = value < 0 ? "-" : "";
     if (value == 0)
-        return "0";
+        return i == 0 && negativeZeroFrom_ ? "-0" : "0";
     if (exponent_ > 0)
         return sign + digits + "e" + std::to_string(exponent_);
     const auto decimals = static_cast<std::size_t>(-exponent_);

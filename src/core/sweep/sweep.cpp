@@ -33,18 +33,24 @@ std::string withSeparators(std::uint64_t n)
 
 }  // namespace
 
+std::string tooManyRowsMessage(std::optional<std::uint64_t> rows)
+{
+    return "a sweep of " + (rows ? withSeparators(*rows) : "more than " + withSeparators(mostSweepRows)) +
+           " rows is refused: at most " + withSeparators(mostSweepRows) + " rows at a time";
+}
+
 std::uint64_t SweptField::size() const
 {
-    if (const auto* range = std::get_if<DecimalRange>(&values))
-        return range->size();
-    return std::get<std::vector<std::string>>(values).size();
+    return std::visit([](const auto& texts) -> std::uint64_t { return texts.size(); }, values);
 }
 
 std::string SweptField::text(std::uint64_t i) const
 {
+    if (const auto* texts = std::get_if<std::vector<std::string>>(&values))
+        return (*texts)[i];
     if (const auto* range = std::get_if<DecimalRange>(&values))
         return range->text(i);
-    return std::get<std::vector<std::string>>(values)[i];
+    return std::get<ListedTexts>(values).text(i);
 }
 
 Sweep::Sweep(const Calculator& calculator, Inputs base, std::vector<SweptField> fields)
@@ -75,9 +81,12 @@ Sweep::Sweep(const Calculator& calculator, Inputs base, std::vector<SweptField> 
         }
         rows = std::min<unsigned __int128>(rows * n, std::numeric_limits<std::uint64_t>::max());
     }
+    // A count that reached the largest is no longer a count.
+    constexpr auto saturated = std::numeric_limits<std::uint64_t>::max();
+    if (rows >= saturated)
+        throw SweepError(tooManyRowsMessage(std::nullopt));
     if (rows > mostSweepRows)
-        throw SweepError("a sweep of " + withSeparators(static_cast<std::uint64_t>(rows)) +
-                         " rows is refused: at most " + withSeparators(mostSweepRows) + " rows at a time");
+        throw SweepError(tooManyRowsMessage(static_cast<std::uint64_t>(rows)));
     rows_ = static_cast<std::uint64_t>(rows);
 }
 

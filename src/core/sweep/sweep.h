@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,17 +10,22 @@
 #include "core/calculator.h"
 #include "core/sweep/calculation_row.h"
 #include "core/sweep/decimal_range.h"
+#include "core/sweep/listed_texts.h"
 
 namespace voltaro {
 
 // More rows than this are refused before the first is calculated.
 inline constexpr std::uint64_t mostSweepRows = 10'000'000;
 
+// The refusal of a sweep of `rows` rows, more than mostSweepRows; without a
+// count, of "more than 10,000,000 rows".
+std::string tooManyRowsMessage(std::optional<std::uint64_t> rows);
+
 // An edit box or radio group that takes several texts in turn.
 struct SweptField {
     std::string name;      // "Edit2" or "separation"
     std::string argument;  // as the user gave it, for messages: "Edit2=0.5:20:0.5"
-    std::variant<DecimalRange, std::vector<std::string>> values;
+    std::variant<DecimalRange, std::vector<std::string>, ListedTexts> values;
 
     std::uint64_t size() const;
     std::string text(std::uint64_t i) const;

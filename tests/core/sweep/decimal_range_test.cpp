@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Exponents", "1e3:3e3:1E3", {"1e3", "2e3", "3e3"}},
         RangeCase{"SmallExponents", "1e-20:3e-20:1e-20", {"0.00000000000000000001", "0.00000000000000000002",
                                                            "0.00000000000000000003"}},
-        RangeCase{"SignsAndBarePoints", "+.5:1.:.25", {"0.5", "0.75", "1"}}),
+        RangeCase{"SignsAndBarePoints", "+.5:1.:.25", {"0.5", "0.75", "1"}},
+        RangeCase{"OneValueWhateverTheDigitsOfStep", "1:1:1e-400", {"1"}},
+        RangeCase{"OneValueWrittenTwoWays", "1.50:1.5:-1e-90", {"1.5"}},
+        RangeCase{"NegativeZeroStaysAsTheFieldRuleReadsIt", "-0:1:1", {"-0", "1"}},
+        RangeCase{"ZeroReachedIsZero", "-1:0:1", {"-1", "0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MoreThanTenMillionRows", {range("Edit1", "1:10000:1"), range("Edit2", "1:1001:1")},
                     "a sweep of 10,010,000 rows is refused: at most 10,000,000 rows at a time"},
         RefusalCase{"RowsBeyondAnyCount", {range("Edit1", "0:1e30:1"), range("Edit2", "0:1e30:1")},
-                    "a sweep of 18,446,744,073,709,551,615 rows is refused: at most 10,000,000 rows at a time"}),
+                    "a sweep of more than 10,000,000 rows is refused: at most 10,000,000 rows at a time"},
+        RefusalCase{"RangeBeyondAnyCount", {range("Edit1", "0:1e30:1")},
+                    "a sweep of more than 10,000,000 rows is refused: at most 10,000,000 rows at a time"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sweep, TenMillionRowsAreAllowed)
