@@ -141,6 +141,8 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
     out.flush();
     if (out)
         return status;
+    if (interrupted())
+        return exitInterrupted;  // Ctrl-C gave up a write that waited for its reader
     const int reason = errno;
     err << "voltaro-calc: cannot write the output";
     if (reason != 0)

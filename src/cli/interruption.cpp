@@ -1,5 +1,7 @@
 #include "cli/interruption.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace voltaro {
@@ -16,7 +18,11 @@ extern "C" void noteInterrupt(int /*signal*/)
 
 void stopOnInterrupt()
 {
-    std::signal(SIGINT, noteInterrupt);
+    // Without SA_RESTART, so that a write waiting for a reader gives up at once.
+    struct sigaction action {};
+    action.sa_handler = noteInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 bool interrupted()

@@ -1,6 +1,7 @@
 #!/bin/sh
-# A long sweep piped into `head -n 3` and one stopped by Ctrl-C both end with no
-# error text, the rows written before whole.
+# A long sweep piped into `head -n 3`, one stopped by Ctrl-C and one stopped by
+# Ctrl-C while its reader reads nothing all end with no error text, the rows
+# written before whole.
 calc=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -26,4 +27,29 @@ rows=$(wc -l <"$folder/rows.csv")
 [ "$rows" -gt 1 ] && [ "$rows" -lt 10000001 ] || fail "Ctrl-C left $rows rows"
 awk -F, 'NR > 1 && (NF != 8 || $2 != NR - 2) { print "row " NR ": " $0; exit 1 }' "$folder/rows.csv" ||
   fail "a row is not whole or out of order"
-echo "closed pipe and Ctrl-C end quietly; $rows rows intact"
+
+# A reader that reads nothing until told to: the sweep fills the pipe and waits.
+mkfifo "$folder/pipe"
+{ while [ ! -e "$folder/go" ]; do sleep 0.05; done; cat >"$folder/late.csv"; } <"$folder/pipe" &
+reader=$!
+"$calc" gap Edit2=0:9999999:1 --format csv >"$folder/pipe" 2>"$folder/full.err" &
+pid=$!
+tries=0  # until it waits in a write, where the system shows it
+while ! grep -q pipe "/proc/$pid/wchan" 2>/dev/null && [ $tries -lt 100 ]; do tries=$((tries + 1)); sleep 0.1; done
+kill -INT $pid
+tries=0
+while kill -0 $pid 2>/dev/null; do
+  tries=$((tries + 1))
+  [ $tries -lt 100 ] || { kill -KILL $pid; touch "$folder/go"; fail "Ctrl-C did not end a sweep waiting for its reader"; }
+  sleep 0.05
+done
+wait $pid
+code=$?
+touch "$folder/go"
+wait $reader
+[ $code -eq 130 ] || fail "Ctrl-C on a full pipe ended with status $code"
+[ ! -s "$folder/full.err" ] || fail "Ctrl-C on a full pipe wrote: $(cat "$folder/full.err")"
+[ "$(tail -c 1 "$folder/late.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "the last row in the pipe is cut"
+awk -F, 'NR > 1 && (NF != 8 || $2 != NR - 2) { print "row " NR ": " $0; exit 1 }' "$folder/late.csv" ||
+  fail "a row in the pipe is not whole or out of order"
+echo "closed pipe and Ctrl-C end quietly; $rows rows intact; Ctrl-C ends a sweep waiting for its reader"
