@@ -107,8 +107,8 @@ void TForm1::Save1Click()
     if (!file)
         return;
     runHandler(*this, [&] {
-        writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
-        log().AddLine(designSavedLine(*file));
+        const std::filesystem::path written = writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
+        log().AddLine(designSavedLine(written));
         showDesignFile(QStringLiteral("Saved"), *file);
     });
 }

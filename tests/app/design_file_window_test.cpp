@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,6 +103,18 @@ TEST_F(DesignFileMenu, SaveWritesTheSixTextsAndAppendsOneLine)
     EXPECT_FALSE(shown.shown) << shown.text.toStdString();
     EXPECT_EQ(fileBytes(path("design.vdg")), "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n");
     EXPECT_EQ(linesAfter(before - 1), QStringList({"Design saved in file " + path("design.vdg"), ""}));
+}
+
+TEST_F(DesignFileMenu, SaveThroughALinkNamesTheFileWritten)
+{
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("designs"));
+    ASSERT_TRUE(QFile::link("designs/real.vdg", path("link.vdg")));
+    const qsizetype before = logLines().size();
+    const ShownBox shown = choose(menuItem("Save1"), {pick(path("link.vdg"))});
+
+    EXPECT_FALSE(shown.shown) << shown.text.toStdString();
+    EXPECT_EQ(fileBytes(path("designs/real.vdg")), "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n");
+    EXPECT_EQ(linesAfter(before - 1), QStringList({"Design saved in file " + path("designs/real.vdg"), ""}));
 }
 
 TEST_F(DesignFileMenu, LoadFillsTheBoxesAndCalculatesWithTheSelectedVoltage)
