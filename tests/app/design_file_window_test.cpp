@@ -408,9 +408,8 @@ class DesignFileKeys : public DesignFileMenu, public ::testing::WithParamInterfa
 
 TEST_P(DesignFileKeys, ReachTheItemFromAnEditBoxWithoutTypingIntoIt)
 {
-    QWidget& form = window("Form1");
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Active for the keys, whatever a window manager makes of a window that no user's click opened.
+    QApplication::setActiveWindow(&window("Form1"));
     box("Eradius").setFocus();
     std::optional<QFileDialog::AcceptMode> opened;
     choose(

@@ -150,6 +150,8 @@ struct OwnWindowCase {
 // The windows a calculator window opens for its drawings and plots.
 class OwnWindowKeys : public testing_support::VoltaroTest, public ::testing::WithParamInterface<OwnWindowCase> {
 protected:
+    // The window, active for the keys a test sends, whatever a window manager
+    // makes of a window that no user's click opened.
     QWidget& open()
     {
         const OwnWindowCase& c = GetParam();
@@ -157,8 +159,7 @@ protected:
         control<QPushButton>(c.window, c.button).click();
         for (QWidget* child : window(c.window).findChildren<QWidget*>())
             if (child->isWindow() && child->inherits(c.className)) {
-                child->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(child));
+                QApplication::setActiveWindow(child);
                 return *child;
             }
         throw std::logic_error(std::string(c.button) + " opened no " + c.className);
