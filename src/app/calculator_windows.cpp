@@ -1,6 +1,7 @@
 #include "app/calculator_windows.h"
 
 #include "app/calculator_window.h"
+#include "app/minimise_together.h"
 #include "app/taskbar_entry.h"
 #include "app/vdg1.h"
 
@@ -31,12 +32,12 @@ CalculatorWindow& CalculatorWindows::window(const CalculatorWindowRow& row)
     window = build(row, log_);
     // Only the main window keeps the program running.
     window->setAttribute(Qt::WA_QuitOnClose, false);
-    // Each calculator window belongs to the main window: window managers keep
-    // it above the main window. Qt tells X11 so (WM_TRANSIENT_FOR) only for a
-    // dialog, which keeps the frame of a window.
-    window->setParent(&mainWindow_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Each calculator window belongs to the main window, but as a window of its
+    // own, not a dialog: the window manager does not keep it above the main
+    // window, so the log comes to the front when clicked.
+    window->setParent(&mainWindow_, Qt::Window);
     keepOffTheTaskbar(*window);
+    minimiseWithMainWindow(*window, mainWindow_);
     return *window;
 }
 

@@ -23,15 +23,45 @@ bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else {
-        // Not minimised: a window manager minimises the windows that belong
-        // to the main window along with it (openbox does so whichever of them
-        // the user minimised), and they have no taskbar entry to come back by.
+        // Not minimised: the calculator windows come back, restored, for they
+        // have no taskbar entry to come back by.
         for (QWidget* window : std::exchange(hidden_, {})) {
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->show();
         }
     }
     return false;
+}
+
+namespace {
+
+class MinimiseMainWindow : public QObject {
+public:
+    MinimiseMainWindow(QWidget& window, QWidget& mainWindow) : QObject(&window), mainWindow_(mainWindow)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued: showMinimized() shows the window again after its state changes,
+        // which would undo the main window's putting it away.
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized() &&
+            !mainWindow_.isMinimized())
+            QMetaObject::invokeMethod(&mainWindow_, &QWidget::showMinimized, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& mainWindow_;
+};
+
+}  // namespace
+
+void minimiseWithMainWindow(QWidget& window, QWidget& mainWindow)
+{
+    new MinimiseMainWindow(window, mainWindow);
 }
 
 }  // namespace voltaro

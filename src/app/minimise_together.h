@@ -23,4 +23,8 @@ private:
     std::vector<QWidget*> hidden_;
 };
 
+// Minimising `window`, which has no taskbar entry to come back by, minimises
+// the main window, which takes every calculator window with it.
+void minimiseWithMainWindow(QWidget& window, QWidget& mainWindow);
+
 }  // namespace voltaro

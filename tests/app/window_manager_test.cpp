@@ -13,10 +13,10 @@
 namespace voltaro {
 namespace {
 
-// The calculator windows belong to the main window the way the windowing
-// system means it, so that window managers keep them above it and taskbars
-// show the program once. On X11 this is read back from the window properties
-// that window managers and taskbars read.
+// The calculator windows belong to the main window, which taskbars show alone,
+// but are windows of their own that window managers stack as the user clicks.
+// On X11 this is read back from the window properties that window managers and
+// taskbars read.
 class ShownCalculatorWindows : public testing_support::VoltaroTest {
 protected:
     void SetUp() override
@@ -48,6 +48,8 @@ protected:
 
     static QString hex(const QWidget& window) { return "0x" + QString::number(window.winId(), 16); }
 
+    static std::vector<std::string> windowNamesWithMain() { return testing_support::windowNames(); }
+
     const std::vector<std::string> calculators = testing_support::calculatorWindowNames();
 };
 
@@ -61,14 +63,13 @@ TEST_F(ShownCalculatorWindows, AreWindowsOfTheirOwnThatBelongToTheMainWindow)
     }
 }
 
-TEST_F(ShownCalculatorWindows, AreTransientForTheMainWindowOnX11)
+// A window transient for the main window would stay above it, hiding the log.
+TEST_F(ShownCalculatorWindows, AreNotTransientForTheMainWindowOnX11)
 {
     if (!onX11() || QStandardPaths::findExecutable("xprop").isEmpty())
         GTEST_SKIP() << "needs X11 and xprop";
-    EXPECT_FALSE(property(window("Form0"), "WM_TRANSIENT_FOR").contains("window id"));
-    for (const std::string& name : calculators)
-        EXPECT_EQ(property(window(name), "WM_TRANSIENT_FOR"), "WM_TRANSIENT_FOR(WINDOW): window id # " + hex(window("Form0")))
-            << name;
+    for (const std::string& name : windowNamesWithMain())
+        EXPECT_FALSE(property(window(name), "WM_TRANSIENT_FOR").contains("window id")) << name;
 }
 
 TEST_F(ShownCalculatorWindows, StayOffTheTaskbarOnX11)
@@ -88,24 +89,29 @@ TEST_F(ShownCalculatorWindows, StayOffTheTaskbarOnX11)
 }
 
 // Under a window manager (tests/display/CMakeLists.txt runs these under openbox
-// with a tint2 taskbar), clicking into the main window leaves the calculator
-// windows above it; a screenshot of the whole screen shows the taskbar.
-TEST_F(ShownCalculatorWindows, StayAboveTheMainWindowUnderAWindowManager)
+// with a tint2 taskbar), clicking into the main window brings it above the
+// calculator windows, and a calculator's button brings its window back above
+// it; a screenshot of the whole screen shows the taskbar.
+TEST_F(ShownCalculatorWindows, TheActivatedWindowComesToTheFrontUnderAWindowManager)
 {
     if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
         GTEST_SKIP() << "needs X11 with a window manager";
+    // Bottom to top.
+    const auto above = [this](const QWidget& upper, const QWidget& lower) {
+        const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING").section('#', 1);
+        return stacking.indexOf(hex(upper)) > stacking.indexOf(hex(lower)) && stacking.indexOf(hex(lower)) >= 0;
+    };
     QWidget& main = window("Form0");
+    QWidget& leyden = window("Form2");
+    // What the window manager does when the user clicks the log: raise and activate.
     main.raise();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return above(main, leyden); })) << "the log stays behind";
 
-    // Bottom to top.
-    const QString stacking = rootProperty("_NET_CLIENT_LIST_STACKING").section('#', 1);
-    const qsizetype mainAt = stacking.indexOf(hex(main));
-    ASSERT_GE(mainAt, 0) << stacking.toStdString();
-    for (const std::string& name : calculators)
-        EXPECT_GT(stacking.indexOf(hex(window(name))), mainAt) << name << " below the main window";
+    openFromMainWindow(*findCalculatorWindow("Form2"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&leyden));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return above(leyden, main); })) << "the button left its window behind";
 
     const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
     if (!folder.isEmpty()) {
