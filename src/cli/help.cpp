@@ -27,7 +27,11 @@ std::string bothNames(const Field& field)
 {
     if (field.readable() == field.name)
         return std::string(field.name);
-    return std::string(field.readable()) + ", " + std::string(field.name);
+    // Appended piece by piece: GCC 12 wrongly warns about `a + ", " + b` at -O3.
+    std::string both(field.readable());
+    both += ", ";
+    both += field.name;
+    return both;
 }
 
 std::string formatChoice()
@@ -59,8 +63,11 @@ void listCalculators(std::ostream& out)
     for (const Calculator* calc : calculators()) {
         if (hasDesignFile(*calc))
             designFileUsage(*calc, out);
-        if (hasCuttingTemplate(*calc))
-            drawn += (drawn.empty() ? "" : "|") + std::string(calc->name);
+        if (hasCuttingTemplate(*calc)) {
+            if (!drawn.empty())
+                drawn += '|';
+            drawn += calc->name;
+        }
     }
     if (!drawn.empty())
         out << "       voltaro-calc " << drawn << " --template FILE.svg [NAME=TEXT]...\n";
