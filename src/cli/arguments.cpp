@@ -269,14 +269,20 @@ private:
 
     ListedTexts textList(std::string_view arg, std::string_view file)
     {
-        const std::string quoted = "'" + std::string(arg) + "': ";
+        // Appended piece by piece: GCC 12 wrongly warns about `"'" + a + "': "` at -O3.
+        std::string quoted = "'";
+        quoted += arg;
+        quoted += "': ";
         if (file == "-") {
             if (standardInputRead_)
                 throw UsageError(quoted + "standard input is already read by another field");
             standardInputRead_ = true;
             return readTextList(standardInput_, std::string(arg));
         }
-        const std::string cannotRead = quoted + "cannot read the file '" + std::string(file) + "'";
+        std::string cannotRead = quoted;
+        cannotRead += "cannot read the file '";
+        cannotRead += file;
+        cannotRead += '\'';
         if (file.empty())
             throw UsageError(cannotRead);
         try {
