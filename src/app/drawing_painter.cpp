@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace voltaro {
 namespace {
@@ -46,15 +47,21 @@ QPainterPath painterPath(const Path& path)
     return drawn;
 }
 
-QPen penOf(LineKind kind)
+QPen penOf(const QPainter& painter, LineKind kind, PenWidths widths)
 {
     const Pen pen = penFor(kind);
-    QPen qtPen(Qt::black, pen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    qreal width = pen.width;
+    if (widths == PenWidths::AtLeastOnePixel) {
+        // The painter scales millimetres to logical pixels, of which a device pixel is a fraction.
+        const qreal devicePixel = 1 / (painter.transform().m11() * painter.device()->devicePixelRatioF());
+        width = std::max(width, devicePixel);
+    }
+    QPen qtPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (!pen.dash.empty()) {
         // Qt measures dashes in pen widths.
         QList<qreal> pattern;
         for (const double length : pen.dash)
-            pattern << length / pen.width;
+            pattern << length / width;
         qtPen.setDashPattern(pattern);
     }
     return qtPen;
@@ -77,21 +84,15 @@ void paintText(QPainter& painter, const Text& text)
 
 }  // namespace
 
-void paintPiece(QPainter& painter, const Piece& piece)
+void paintPiece(QPainter& painter, const Piece& piece, PenWidths widths)
 {
     painter.setBrush(Qt::NoBrush);
     for (const Path& path : piece.paths) {
-        painter.setPen(penOf(path.kind));
+        painter.setPen(penOf(painter, path.kind, widths));
         painter.drawPath(painterPath(path));
     }
     for (const Text& text : piece.texts)
         paintText(painter, text);
-}
-
-void paintDrawing(QPainter& painter, const Drawing& drawing)
-{
-    for (const Piece& piece : drawing.pieces)
-        paintPiece(painter, piece);
 }
 
 }  // namespace voltaro

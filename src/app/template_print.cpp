@@ -1,29 +1,27 @@
 #include "app/template_print.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "app/drawing_painter.h"
 
 namespace voltaro {
-namespace {
 
-QPageSize pageSizeOf(const Paper& paper)
+QPageSize pageSizeOf(const Paper& paper, const PagePlan& plan)
 {
-    if (paper.name == "Letter")
-        return QPageSize(QPageSize::Letter);
-    if (paper.name == "A3")
-        return QPageSize(QPageSize::A3);
-    return QPageSize(QPageSize::A4);
+    // A roll's page is as long as the plan made it; a sheet keeps the name the printer knows it by.
+    const QSizeF upright = plan.landscape ? QSizeF(plan.pageHeight, plan.pageWidth) : QSizeF(plan.pageWidth, plan.pageHeight);
+    return QPageSize(upright, QPageSize::Millimeter, paper.roll() ? QString::fromStdString(paper.name) : QString(),
+                     paper.roll() ? QPageSize::ExactMatch : QPageSize::FuzzyMatch);
 }
 
-}  // namespace
-
-void printPages(QPagedPaintDevice& device, const Drawing& drawing, const Paper& paper, const PagePlan& plan)
+void printPages(QPagedPaintDevice& device, const Paper& paper, const PagePlan& plan)
 {
     // The page's own margins and footer are in the plan; the device prints from the paper's corner.
-    device.setPageLayout(QPageLayout(pageSizeOf(paper), plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    device.setPageLayout(QPageLayout(pageSizeOf(paper, plan),
+                                     plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -39,9 +37,8 @@ void printPages(QPagedPaintDevice& device, const Drawing& drawing, const Paper& 
         painter.save();
         painter.setClipRect(QRectF(page.tileOnPage.x, page.tileOnPage.y, page.tile.width, page.tile.height));
         painter.translate(page.tileOnPage.x - page.tile.left, page.tileOnPage.y - page.tile.top);
-        for (const Piece& piece : drawing.pieces)
-            if (tiled(piece))
-                paintPiece(painter, piece);
+        for (const Piece& piece : plan.pieces)
+            paintPiece(painter, piece);
         painter.restore();
 
         paintPiece(painter, page.furniture);

@@ -23,7 +23,9 @@ public:
     ~TemplateWindow() override;
 
     void setDrawing(const Drawing& drawing);
-    const Paper& paper() const;
+    Paper paper() const;
+    // The shown size over the true size.
+    qreal shownZoom() const;
 
     // Throw the error that stops them; the file is then as it was.
     void savePdf(const std::filesystem::path& file) const;
@@ -37,10 +39,17 @@ private:
     void SavePdfButtonClick();
     void SaveSvgButtonClick();
     void showPages();
-    void fitView();
+    // "Fit", or a percentage of the true size.
+    void zoomTo(const QString& text);
+    // Zooms by `factor` keeping the point under `inViewport` where it is.
+    void zoomAbout(qreal factor, QPoint inViewport);
+    void applyZoom();
 
     std::unique_ptr<Ui::TemplateWindow> ui;
     Drawing drawing_;
+    qreal zoom_ = 0;  // of the true size; 0 fits the drawing to the window
+    QPoint dragFrom_;
+    QPoint dragScroll_;
 };
 
 // Shows `drawing` in `owner`'s template window, opening it the first time.

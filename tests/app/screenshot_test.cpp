@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -70,6 +71,7 @@ struct TemplateScreenshotCase {
     std::string window;
     std::string button;
     std::string file;
+    std::string zoom = "Fit";
 };
 
 std::vector<TemplateScreenshotCase> templateShots()
@@ -79,6 +81,7 @@ std::vector<TemplateScreenshotCase> templateShots()
         if (!row.cuttingTemplate.button.empty())
             cases.push_back({std::string(row.name), std::string(row.cuttingTemplate.button),
                              fileName(row) + "_template.png"});
+    cases.push_back({"Form3", "Button2", "two_disks_template_true_size.png", "100 %"});
     return cases;
 }
 
@@ -95,6 +98,9 @@ TEST_P(TemplateScreenshot, OfTheTemplateOfTheDefaultTexts)
     auto* shown = window(GetParam().window).findChild<TemplateWindow*>();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    auto* zoom = shown->findChild<QComboBox*>(QStringLiteral("ZoomBox"));
+    zoom->setCurrentText(QString::fromStdString(GetParam().zoom));
+    emit zoom->textActivated(zoom->currentText());
     QApplication::processEvents();
 
     const QPixmap shot = shown->screen()->grabWindow(shown->winId());
@@ -103,7 +109,9 @@ TEST_P(TemplateScreenshot, OfTheTemplateOfTheDefaultTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(TemplateWindows, TemplateScreenshot,
-                         ::testing::ValuesIn(templateShots()), [](const auto& info) { return info.param.window; });
+                         ::testing::ValuesIn(templateShots()), [](const auto& info) {
+                             return info.param.window + (info.param.zoom == "Fit" ? "" : "AtTrueSize");
+                         });
 
 }  // namespace
 }  // namespace voltaro

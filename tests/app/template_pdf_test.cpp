@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -57,6 +58,7 @@ struct PdfCase {
     const Calculator* calculator;
     const char* paper;
     bool tiled;
+    int roll = 0;  // mm, for the paper "Roll"
 };
 
 class TemplatePdf : public ::testing::TestWithParam<PdfCase> {
@@ -76,7 +78,7 @@ TEST_P(TemplatePdf, PrintsAtTrueScaleOnThePlannedPagesWithACheckBarOnEach)
 {
     const PdfCase& c = GetParam();
     const Drawing drawing = cuttingTemplate(*c.calculator, c.calculator->defaults());
-    const Paper& paper = *findPaper(c.paper);
+    const Paper paper = c.roll ? rollPaper(c.roll) : *findPaper(c.paper);
     const PagePlan plan = planPages(drawing, paper);
     EXPECT_EQ(plan.pages.size() > 1, c.tiled);
 
@@ -86,6 +88,8 @@ TEST_P(TemplatePdf, PrintsAtTrueScaleOnThePlannedPagesWithACheckBarOnEach)
     const QString pdf = folder_.filePath(QStringLiteral("template.pdf"));
     // The window offers the locale's paper first; take the case's.
     shown->findChild<QComboBox*>(QStringLiteral("PaperBox"))->setCurrentText(QString::fromUtf8(c.paper));
+    if (c.roll)
+        shown->findChild<QSpinBox*>(QStringLiteral("RollWidthBox"))->setValue(c.roll);
     shown->savePdf(pdf.toStdString());
 
     const auto printed = run(QStringLiteral("pdfinfo"), {pdf});
@@ -126,7 +130,10 @@ TEST_P(TemplatePdf, PrintsAtTrueScaleOnThePlannedPagesWithACheckBarOnEach)
 INSTANTIATE_TEST_SUITE_P(Templates, TemplatePdf,
                          ::testing::Values(PdfCase{"LeydenJarOnA4", &leydenJar, "A4", false},
                                            PdfCase{"TwoDisksOnA4", &twoDisks, "A4", true},
-                                           PdfCase{"TwoDisksOnLetter", &twoDisks, "Letter", true}),
+                                           PdfCase{"TwoDisksOnLetter", &twoDisks, "Letter", true},
+                                           PdfCase{"TwoDisksOnLegal", &twoDisks, "Legal", true},
+                                           PdfCase{"TwoDisksOnARoll", &twoDisks, "Roll", false, 610},
+                                           PdfCase{"LeydenJarOnANarrowRoll", &leydenJar, "Roll", false, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

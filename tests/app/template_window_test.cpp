@@ -1,13 +1,22 @@
+#include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <functional>
 #include <vector>
 
+#include "app/drawing_painter.h"
+#include "app/drawing_view.h"
 #include "app/template_window.h"
 #include "core/drawing/page_plan.h"
 #include "voltaro_fixture.h"
@@ -198,6 +207,89 @@ TEST_F(TemplateWindowFiles, AFolderThatIsNotThereIsReported)
     const ShownBox shown = clickChoosing("SaveSvgButton", {path("missing/disks.svg")});
     EXPECT_EQ(shown.text, "Invalid filename.");
 }
+
+TEST_F(TemplateWindowFiles, OffersEveryPaperAndARollOfAChosenWidth)
+{
+    auto& paperBox = *shown_->findChild<QComboBox*>(QStringLiteral("PaperBox"));
+    auto& rollWidth = *shown_->findChild<QSpinBox*>(QStringLiteral("RollWidthBox"));
+    auto& pages = *shown_->findChild<QLabel*>(QStringLiteral("PagesLabel"));
+    QStringList items;
+    for (int i = 0; i < paperBox.count(); ++i)
+        items << paperBox.itemText(i);
+    EXPECT_EQ(items, QStringList({"A4", "Letter", "A3", "Legal", "Tabloid", "A2", "A1", "A0", "Roll"}));
+    EXPECT_FALSE(rollWidth.isVisible());
+
+    paperBox.setCurrentText(QStringLiteral("A4"));
+    const QString onA4 = pages.text();
+    paperBox.setCurrentText(QStringLiteral("Roll"));
+    EXPECT_TRUE(rollWidth.isVisible());
+    EXPECT_EQ(shown_->paper().name, "610 mm roll");
+    // Along the roll the plate's metre, and its 50 cm across the 610 mm.
+    EXPECT_EQ(pages.text(), "1 page, 1020 mm long") << onA4.toStdString();
+    rollWidth.setValue(914);
+    EXPECT_EQ(shown_->paper().name, "914 mm roll");
+    EXPECT_EQ(pages.text(), "1 page, 1020 mm long");
+}
+
+TEST_F(TemplateWindowFiles, HundredPercentIsTrueSizeAndTheWheelZoomsAboutThePointer)
+{
+    auto& zoomBox = *shown_->findChild<QComboBox*>(QStringLiteral("ZoomBox"));
+    auto& view = *shown_->findChild<DrawingView*>(QStringLiteral("View"));
+    auto& area = *shown_->findChild<QScrollArea*>(QStringLiteral("ViewArea"));
+    zoomBox.setCurrentText(QStringLiteral("100 %"));
+    emit zoomBox.textActivated(QStringLiteral("100 %"));
+    EXPECT_DOUBLE_EQ(shown_->shownZoom(), 1);
+    const QScreen& screen = *shown_->screen();
+    const bool known = !screen.physicalSize().isEmpty();
+    const qreal pixelsPerMm = (known ? screen.physicalDotsPerInch() : shown_->logicalDpiX()) / 25.4;
+    EXPECT_NEAR(view.shownScale(), pixelsPerMm, 1e-9);
+    EXPECT_EQ(shown_->findChild<QLabel*>(QStringLiteral("ScaleNote"))->text().isEmpty(), known);
+
+    const QPoint pointer(area.viewport()->width() / 3, area.viewport()->height() / 2);
+    const QPointF under = view.toMillimetres(view.mapFrom(area.viewport(), pointer));
+    QWheelEvent wheel(view.mapFrom(area.viewport(), pointer), view.mapToGlobal(view.mapFrom(area.viewport(), pointer)),
+                      QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_NEAR(shown_->shownZoom(), 1.5625, 1e-9);
+    EXPECT_EQ(zoomBox.currentText(), "156 %");
+    const QPointF now = view.mapTo(area.viewport(), view.toPixels(under).toPoint());
+    EXPECT_NEAR(now.x(), pointer.x(), 1.5);
+    EXPECT_NEAR(now.y(), pointer.y(), 1.5);
+
+    zoomBox.setCurrentIndex(0);
+    emit zoomBox.textActivated(QStringLiteral("Fit"));
+    EXPECT_EQ(view.size(), area.viewport()->size());
+}
+
+struct PenCase {
+    const char* name;
+    PenWidths widths;
+    bool dark;
+};
+
+class PreviewPens : public ::testing::TestWithParam<PenCase> {};
+
+TEST_P(PreviewPens, AThinLineShrunkBelowAPixelStaysVisibleOnlyInThePreview)
+{
+    QImage image(120, 20, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(0.1, 0.1);  // a tenth of a pixel per millimetre: the 0.3 mm cut line is 0.03 px
+        paintPiece(painter, {"cut", {{LineKind::Cut, {line({0, 105}, {1200, 105})}, false}}, {}}, GetParam().widths);
+    }
+    int darkest = 255;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 9; y <= 11; ++y)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    EXPECT_EQ(darkest < 100, GetParam().dark) << darkest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PreviewPens,
+                         ::testing::Values(PenCase{"AsDrawn", PenWidths::AsDrawn, false},
+                                           PenCase{"AtLeastOnePixel", PenWidths::AtLeastOnePixel, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro

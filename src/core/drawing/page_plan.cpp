@@ -1,8 +1,11 @@
 #include "core/drawing/page_plan.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/drawing/drawn_area.h"
 #include "core/drawing/sheet.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
@@ -13,9 +16,9 @@ namespace {
 constexpr long double pageMargin = 10;  // mm that printers may leave blank
 constexpr long double overlap = 10;     // mm that neighbouring pages share
 constexpr long double footer = 14;      // mm at the bottom for the label and the check bar
+constexpr long double clearance = 2;    // mm kept free around a moved note
+constexpr long double noteStep = 5;     // mm between the places tried for a note
 constexpr int mostPages = 200;
-
-constexpr std::array<Paper, 3> paperSizes{{{"A4", 210, 297}, {"Letter", 215.9, 279.4}, {"A3", 297, 420}}};
 
 // The pages needed along one side, counted no further than one past the most.
 int pagesAlong(Extended extent, Extended usable)
@@ -27,22 +30,210 @@ int pagesAlong(Extended extent, Extended usable)
 }
 
 struct Grid {
-    bool landscape;
+    bool landscape = false;
     Extended pageWidth;
     Extended pageHeight;
-    int rows;
-    int columns;
+    int rows = 0;
+    int columns = 0;
+    Extended left;  // where the first tile begins, drawing mm
+    Extended top;
+
     Extended tileWidth() const { return pageWidth - 2 * pageMargin; }
     Extended tileHeight() const { return pageHeight - 2 * pageMargin - footer; }
-    long pages() const { return static_cast<long>(rows) * columns; }
+    Extended columnStep() const { return tileWidth() - overlap; }
+    Extended rowStep() const { return tileHeight() - overlap; }
+    bool tooLarge() const { return rows > mostPages || columns > mostPages; }
+    std::size_t index(int row, int column) const { return static_cast<std::size_t>(row * columns + column); }
+    // From 0.
+    Rect tile(int row, int column) const
+    {
+        return {Stored(left + Extended(column) * columnStep()).value(), Stored(top + Extended(row) * rowStep()).value(),
+                Stored(tileWidth()).value(), Stored(tileHeight()).value()};
+    }
 };
 
-Grid gridFor(const Rect& printed, Extended pageWidth, Extended pageHeight, bool landscape)
+// The grid from the corner of `extent` on `paper` lying `landscape`. Across a
+// roll there are as many pages as its width needs, along it one page as long
+// as the drawing.
+Grid gridFor(const Rect& extent, const Paper& paper, bool landscape)
 {
-    Grid grid{landscape, pageWidth, pageHeight, 0, 0};
-    grid.columns = pagesAlong(printed.width, grid.tileWidth());
-    grid.rows = pagesAlong(printed.height, grid.tileHeight());
+    Grid grid;
+    grid.landscape = landscape;
+    grid.left = extent.left;
+    grid.top = extent.top;
+    if (!paper.roll()) {
+        grid.pageWidth = landscape ? paper.height : paper.width;
+        grid.pageHeight = landscape ? paper.width : paper.height;
+    } else if (!landscape) {
+        grid.pageWidth = paper.width;
+        grid.pageHeight = Extended(extent.height) + 2 * pageMargin + footer;
+    } else {
+        grid.pageWidth = Extended(extent.width) + 2 * pageMargin;
+        grid.pageHeight = paper.width;
+    }
+    grid.columns = pagesAlong(extent.width, grid.tileWidth());
+    grid.rows = pagesAlong(extent.height, grid.tileHeight());
     return grid;
+}
+
+// A grid and the places of it that get a page.
+struct Choice {
+    Grid grid;
+    std::vector<char> kept;
+    int pages = 0;
+    bool textWithoutCut = false;  // a page is kept for a text alone
+};
+
+// The places along one side whose tiles hold `at`: at most two, as tiles overlap.
+int placesAlong(long double at, const std::vector<Rect>& tiles, bool across, int found[2])
+{
+    const auto start = [&](const Rect& tile) { return across ? tile.left : tile.top; };
+    const auto length = [&](const Rect& tile) { return across ? tile.width : tile.height; };
+    int guess = 0;
+    if (tiles.size() > 1) {
+        const long double step = static_cast<long double>(start(tiles[1])) - start(tiles[0]);
+        guess = static_cast<int>(std::clamp(std::floor((at - start(tiles[0])) / step), -1.0L,
+                                            static_cast<long double>(tiles.size())));
+    }
+    int count = 0;
+    for (const int i : {guess - 1, guess}) {
+        if (i < 0 || i >= static_cast<int>(tiles.size()))
+            continue;
+        const Rect& tile = tiles[static_cast<std::size_t>(i)];
+        if (at >= start(tile) && at <= static_cast<long double>(start(tile)) + length(tile))
+            found[count++] = i;
+    }
+    return count;
+}
+
+// Marks each place of `grid` whose tile holds one of `points`.
+void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<char>& marked)
+{
+    std::vector<Rect> columns;
+    for (int column = 0; column < grid.columns; ++column)
+        columns.push_back(grid.tile(0, column));
+    std::vector<Rect> rows;
+    for (int row = 0; row < grid.rows; ++row)
+        rows.push_back(grid.tile(row, 0));
+    for (const Point p : points) {
+        int across[2];
+        int down[2];
+        const int nc = placesAlong(p.x, columns, true, across);
+        const int nr = placesAlong(p.y, rows, false, down);
+        for (int c = 0; c < nc; ++c)
+            for (int r = 0; r < nr; ++r)
+                marked[grid.index(down[r], across[c])] = 1;
+    }
+}
+
+Choice choose(const Grid& grid, const DrawnArea& area)
+{
+    Choice choice{grid, {}, mostPages + 1, false};
+    if (grid.tooLarge())
+        return choice;
+    const std::size_t places = grid.index(grid.rows, 0);
+    choice.kept.assign(places, area.cutPoints().empty() ? 1 : 0);
+    markPoints(grid, area.cutPoints(), choice.kept);
+    // A text is printed wherever it lies, even on a page that holds no cut line.
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            char& kept = choice.kept[grid.index(row, column)];
+            const Rect tile = grid.tile(row, column);
+            const bool text = std::any_of(area.textBoxes().begin(), area.textBoxes().end(),
+                                          [&](const Rect& box) { return overlaps(box, tile); });
+            choice.textWithoutCut = choice.textWithoutCut || (text && !kept);
+            kept = kept || text;
+        }
+    }
+    choice.pages = static_cast<int>(std::count(choice.kept.begin(), choice.kept.end(), 1));
+    return choice;
+}
+
+// Every grid worth trying over `extent`, upright and turned, begun at the
+// extent's corner, half its spare room before it or all of it; those that keep
+// no page for a text alone first, each part by the fewest pages.
+std::vector<Choice> choices(const Rect& extent, const Paper& paper, const DrawnArea& area)
+{
+    std::vector<Choice> tried;
+    for (const bool landscape : {false, true}) {
+        const Grid first = gridFor(extent, paper, landscape);
+        const Extended spareWidth = first.tileWidth() + Extended(first.columns - 1) * first.columnStep() - extent.width;
+        const Extended spareHeight = first.tileHeight() + Extended(first.rows - 1) * first.rowStep() - extent.height;
+        for (const long double acrossShare : {0.0L, 0.5L, 1.0L}) {
+            for (const long double downShare : {0.0L, 0.5L, 1.0L}) {
+                Grid grid = first;
+                grid.left = Extended(extent.left) - spareWidth * acrossShare;
+                grid.top = Extended(extent.top) - spareHeight * downShare;
+                tried.push_back(choose(grid, area));
+                if (grid.tooLarge())
+                    break;
+            }
+        }
+    }
+    std::stable_sort(tried.begin(), tried.end(), [](const Choice& a, const Choice& b) {
+        return a.textWithoutCut != b.textWithoutCut ? !a.textWithoutCut : a.pages < b.pages;
+    });
+    return tried;
+}
+
+// The box around a note's texts with the room kept free around it.
+Rect roomFor(const Piece& note)
+{
+    Rect box = textBox(note.texts.front());
+    for (const Text& text : note.texts)
+        box = unionOf(box, textBox(text));
+    return {Stored(Extended(box.left) - clearance).value(), Stored(Extended(box.top) - clearance).value(),
+            Stored(Extended(box.width) + 2 * clearance).value(), Stored(Extended(box.height) + 2 * clearance).value()};
+}
+
+// The notes laid on the kept pages of `choice` where they touch nothing
+// drawn, each as near to where the sheet has it as there is room; nothing
+// when one finds no room.
+std::optional<std::vector<Piece>> placeNotes(const Choice& choice, DrawnArea area, const std::vector<Piece>& notes)
+{
+    std::vector<Piece> placed;
+    for (const Piece& note : notes) {
+        const Rect room = roomFor(note);
+        const Extended width = room.width;
+        const Extended height = room.height;
+        // Where the room's corner may go.
+        struct Spot {
+            long double distance;
+            Point corner;
+        };
+        std::vector<Spot> spots;
+        for (int row = 0; row < choice.grid.rows; ++row) {
+            for (int column = 0; column < choice.grid.columns; ++column) {
+                const Rect tile = choice.grid.tile(row, column);
+                if (!choice.kept[choice.grid.index(row, column)] || width > tile.width || height > tile.height)
+                    continue;
+                const Extended spareX = Extended(tile.width) - width;
+                const Extended spareY = Extended(tile.height) - height;
+                const int stepsX = static_cast<int>((spareX / noteStep).value()) + 1;
+                const int stepsY = static_cast<int>((spareY / noteStep).value()) + 1;
+                for (int i = 0; i <= stepsX; ++i) {
+                    for (int j = 0; j <= stepsY; ++j) {
+                        const Extended x = Extended(tile.left) + std::min(spareX, Extended(i) * noteStep);
+                        const Extended y = Extended(tile.top) + std::min(spareY, Extended(j) * noteStep);
+                        const Extended dx = x - room.left;
+                        const Extended dy = y - room.top;
+                        spots.push_back({(dx * dx + dy * dy).value(), pointAt(x, y)});
+                    }
+                }
+            }
+        }
+        std::stable_sort(spots.begin(), spots.end(),
+                         [](const Spot& a, const Spot& b) { return a.distance < b.distance; });
+        const auto free = std::find_if(spots.begin(), spots.end(), [&](const Spot& spot) {
+            return area.clear({spot.corner.x, spot.corner.y, room.width, room.height});
+        });
+        if (free == spots.end())
+            return std::nullopt;
+        area.addBox({free->corner.x, free->corner.y, room.width, room.height});
+        placed.push_back(
+            moved(note, pointAt(Extended(free->corner.x) - room.left, Extended(free->corner.y) - room.top)));
+    }
+    return placed;
 }
 
 // A mark at `at` (drawing mm), shown on a page whose tile begins at `tile`.
@@ -52,10 +243,17 @@ Path registrationCross(Point at, const Rect& tile, Point tileOnPage)
     return centreMark(onPage, overlap * 0.4L);
 }
 
-void addMarks(Piece& furniture, const Grid& grid, const Rect& tile, Point tileOnPage, int row, int column)
+struct Neighbours {
+    bool left;
+    bool right;
+    bool above;
+    bool below;
+};
+
+void addMarks(Piece& furniture, const Rect& tile, Point tileOnPage, Neighbours printed)
 {
-    // On the middle of each band shared with a neighbour, at a quarter and three
-    // quarters of its length: the neighbour prints them at the same places.
+    // On the middle of each band shared with a printed neighbour, at a quarter
+    // and three quarters of its length: the neighbour prints them at the same places.
     const Extended left = tile.left;
     const Extended top = tile.top;
     const Extended right = left + tile.width;
@@ -64,72 +262,119 @@ void addMarks(Piece& furniture, const Grid& grid, const Rect& tile, Point tileOn
     for (const long double along : {0.25L, 0.75L}) {
         const Extended x = left + Extended(tile.width) * along;
         const Extended y = top + Extended(tile.height) * along;
-        if (column > 1)
+        if (printed.left)
             furniture.paths.push_back(registrationCross(pointAt(left + halfOverlap, y), tile, tileOnPage));
-        if (column < grid.columns)
+        if (printed.right)
             furniture.paths.push_back(registrationCross(pointAt(right - halfOverlap, y), tile, tileOnPage));
-        if (row > 1)
+        if (printed.above)
             furniture.paths.push_back(registrationCross(pointAt(x, top + halfOverlap), tile, tileOnPage));
-        if (row < grid.rows)
+        if (printed.below)
             furniture.paths.push_back(registrationCross(pointAt(x, bottom - halfOverlap), tile, tileOnPage));
+    }
+}
+
+PagePlan planOf(const Choice& choice, std::vector<Piece> pieces)
+{
+    const Grid& grid = choice.grid;
+    PagePlan plan{grid.landscape, Stored(grid.pageWidth).value(), Stored(grid.pageHeight).value(), grid.rows,
+                  grid.columns, {}, std::move(pieces)};
+    const auto printed = [&](int row, int column) {
+        return row >= 0 && row < grid.rows && column >= 0 && column < grid.columns &&
+               choice.kept[grid.index(row, column)];
+    };
+    const Point tileOnPage = pointAt(pageMargin, pageMargin);
+    const std::string count = std::to_string(choice.pages);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (!printed(row, column))
+                continue;
+            PrintedPage page;
+            page.row = row + 1;
+            page.column = column + 1;
+            page.tile = grid.tile(row, column);
+            page.tileOnPage = tileOnPage;
+            page.furniture = checkBar(pointAt(pageMargin, grid.pageHeight - pageMargin - checkBarHeight));
+            page.furniture.id = "page";
+            page.furniture.texts.push_back(
+                {pointAt(pageMargin, grid.pageHeight - pageMargin - footer + textHeight),
+                 "page " + std::to_string(plan.pages.size() + 1) + " of " + count + " — row " +
+                     std::to_string(page.row) + ", column " + std::to_string(page.column),
+                 smallTextHeight, TextAnchor::Start});
+            addMarks(page.furniture, page.tile, tileOnPage,
+                     {printed(row, column - 1), printed(row, column + 1), printed(row - 1, column),
+                      printed(row + 1, column)});
+            plan.pages.push_back(std::move(page));
+        }
+    }
+    return plan;
+}
+
+// Splits the texts that lie apart from their piece's lines into notes of
+// their own, but for those too large for any page of `paper`, which stay as drawn.
+void separateNotes(const std::vector<Piece>& pieces, const Paper& paper, std::vector<Piece>& lines,
+                   std::vector<Piece>& notes)
+{
+    const auto fits = [&](const Piece& note) {
+        const Rect box = roomFor(note);
+        for (const bool landscape : {false, true}) {
+            const Grid grid = gridFor(box, paper, landscape);
+            if (box.width <= grid.tileWidth() && box.height <= grid.tileHeight())
+                return true;
+        }
+        return false;
+    };
+    for (const Piece& piece : pieces) {
+        Piece drawn{piece.id, piece.paths, {}};
+        Piece note{piece.id, {}, {}};
+        const DrawnArea own(std::span(&drawn, 1));
+        for (const Text& text : piece.texts) {
+            const Rect box = textBox(text);
+            const bool within = !own.empty() && contains(own.bounds(), {box.left, box.top}) &&
+                                contains(own.bounds(), {box.left + box.width, box.top + box.height});
+            (within ? drawn : note).texts.push_back(text);
+        }
+        if (note.texts.empty() || !fits(note)) {
+            lines.push_back(piece);
+            continue;
+        }
+        lines.push_back(std::move(drawn));
+        notes.push_back(std::move(note));
     }
 }
 
 }  // namespace
 
-std::span<const Paper> papers()
-{
-    return paperSizes;
-}
-
-const Paper* findPaper(std::string_view name)
-{
-    for (const Paper& paper : paperSizes)
-        if (paper.name == name)
-            return &paper;
-    return nullptr;
-}
-
 PagePlan planPages(const Drawing& drawing, const Paper& paper)
 {
-    const Grid upright = gridFor(drawing.printed, paper.width, paper.height, false);
-    const Grid turned = gridFor(drawing.printed, paper.height, paper.width, true);
-    const Grid& grid = turned.pages() < upright.pages() ? turned : upright;
-    if (grid.pages() > mostPages) {
+    std::vector<Piece> asDrawn;
+    std::copy_if(drawing.pieces.begin(), drawing.pieces.end(), std::back_inserter(asDrawn), tiled);
+    const Choice inPlace = choices(drawing.printed, paper, DrawnArea(asDrawn)).front();
+
+    std::optional<PagePlan> plan;
+    std::vector<Piece> lines;
+    std::vector<Piece> notes;
+    separateNotes(asDrawn, paper, lines, notes);
+    const DrawnArea drawn(lines);
+    if (!notes.empty() && !drawn.cutPoints().empty()) {
+        for (const Choice& choice : choices(drawn.bounds(), paper, drawn)) {
+            // The drawing as it stands wins a tie.
+            if (choice.pages > mostPages || (!inPlace.textWithoutCut && choice.pages >= inPlace.pages))
+                break;
+            if (auto placed = placeNotes(choice, drawn, notes)) {
+                lines.insert(lines.end(), placed->begin(), placed->end());
+                plan = planOf(choice, std::move(lines));
+                break;
+            }
+        }
+    }
+    if (!plan && inPlace.pages > mostPages) {
         throw Error(ErrorKind::Undrawable,
                     "Cannot print the template: the drawing, " +
                         FixedText(Extended(drawing.printed.width) / mmPerCm, 0, 2) + " x " +
                         FixedText(Extended(drawing.printed.height) / mmPerCm, 0, 2) + " cm, needs more than " +
-                        std::to_string(mostPages) + " pages of " + std::string(paper.name));
+                        std::to_string(mostPages) + " pages of " + paper.name);
     }
-
-    PagePlan plan{grid.landscape, Stored(grid.pageWidth).value(), Stored(grid.pageHeight).value(), grid.rows,
-                  grid.columns, {}};
-    const Point tileOnPage = pointAt(pageMargin, pageMargin);
-    const Extended step = grid.tileWidth() - overlap;
-    const Extended rowStep = grid.tileHeight() - overlap;
-    const int count = grid.rows * grid.columns;
-    for (int row = 1; row <= grid.rows; ++row) {
-        for (int column = 1; column <= grid.columns; ++column) {
-            PrintedPage page;
-            page.row = row;
-            page.column = column;
-            page.tile = {Stored(Extended(drawing.printed.left) + Extended(column - 1) * step).value(),
-                         Stored(Extended(drawing.printed.top) + Extended(row - 1) * rowStep).value(),
-                         Stored(grid.tileWidth()).value(), Stored(grid.tileHeight()).value()};
-            page.tileOnPage = tileOnPage;
-            page.furniture = checkBar(pointAt(pageMargin, grid.pageHeight - pageMargin - checkBarHeight));
-            page.furniture.id = "page";
-            const int number = (row - 1) * grid.columns + column;
-            page.furniture.texts.push_back({pointAt(pageMargin, grid.pageHeight - pageMargin - footer + textHeight),
-                                            "page " + std::to_string(number) + " of " + std::to_string(count) +
-                                                " — row " + std::to_string(row) + ", column " + std::to_string(column),
-                                            smallTextHeight, TextAnchor::Start});
-            addMarks(page.furniture, grid, page.tile, tileOnPage, row, column);
-            plan.pages.push_back(std::move(page));
-        }
-    }
-    return plan;
+    return plan ? *std::move(plan) : planOf(inPlace, std::move(asDrawn));
 }
 
 }  // namespace voltaro

@@ -1,23 +1,11 @@
 #pragma once
 
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "core/drawing/drawing.h"
+#include "core/drawing/paper.h"
 
 namespace voltaro {
-
-// A paper size, upright, mm.
-struct Paper {
-    std::string_view name;
-    double width;
-    double height;
-};
-
-// A4, Letter and A3, in this order.
-std::span<const Paper> papers();
-const Paper* findPaper(std::string_view name);
 
 // One printed page: the part of the drawing it shows, at true scale, and what
 // the page adds of its own.
@@ -37,12 +25,20 @@ struct PagePlan {
     double pageHeight = 0;
     int rows = 0;
     int columns = 0;
-    std::vector<PrintedPage> pages;  // row by row
+    // Row by row; a place of the grid that would hold no cut line has no page.
+    std::vector<PrintedPage> pages;
+    // The pieces the pages show, in drawing mm: the drawing's own, but for
+    // notes that have been moved to where the pages had room for them.
+    std::vector<Piece> pieces;
 };
 
 // How the drawing's printed part spreads at true scale over pages of `paper`,
-// neighbouring pages overlapping by 10 mm, in the orientation that needs fewer
-// pages. Throws ErrorKind::Undrawable when that is more than 200 pages.
+// neighbouring pages overlapping by 10 mm, with the orientation and the
+// origin of the grid that need the fewest pages. The texts that lie apart from
+// the lines of their piece (the title, a piece's labels below it) go where a
+// page has room for them when that saves pages, and a page that would hold no
+// cut line is not printed. On a roll, the pages run the length that the
+// drawing needs. Throws ErrorKind::Undrawable when that is more than 200 pages.
 PagePlan planPages(const Drawing& drawing, const Paper& paper);
 
 }  // namespace voltaro

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "calculators/calculator_run.h"
+#include "core/calculators/leyden_jar.h"
+#include "core/calculators/plate_capacitor.h"
+#include "core/calculators/two_disks.h"
+#include "core/drawing/cutting_template.h"
 #include "core/drawing/disks_template.h"
+#include "core/drawing/drawn_area.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
 
@@ -24,24 +33,30 @@ TEST(PagePlan, TilesALargeDrawingWithOverlapsMarksAndACheckBarOnEveryPage)
 {
     const Drawing drawing = twoDisksTemplate({100, 50, 25, DiskPlacement::OppositeCorners}, {});
     const PagePlan plan = planPages(drawing, *findPaper("A4"));
-    EXPECT_TRUE(plan.landscape);
-    EXPECT_EQ(plan.pageWidth, 297);
-    EXPECT_EQ(plan.pageHeight, 210);
-    ASSERT_EQ(plan.pages.size(), static_cast<std::size_t>(plan.rows * plan.columns));
+    EXPECT_EQ(std::min(plan.pageWidth, plan.pageHeight), 210);
+    EXPECT_EQ(std::max(plan.pageWidth, plan.pageHeight), 297);
+    EXPECT_EQ(plan.landscape, plan.pageWidth > plan.pageHeight);
+    ASSERT_LE(plan.pages.size(), static_cast<std::size_t>(plan.rows * plan.columns));
     EXPECT_GT(plan.columns, 3);
     EXPECT_GT(plan.rows, 1);
 
+    std::map<std::pair<int, int>, const PrintedPage*> at;
+    for (const PrintedPage& page : plan.pages)
+        at[{page.row, page.column}] = &page;
+    int previous = 0;
     for (const PrintedPage& page : plan.pages) {
         const int number = static_cast<int>(&page - plan.pages.data()) + 1;
         SCOPED_TRACE(number);
-        EXPECT_EQ(page.row, (number - 1) / plan.columns + 1);
-        EXPECT_EQ(page.column, (number - 1) % plan.columns + 1);
+        // Row by row.
+        const int place = (page.row - 1) * plan.columns + page.column;
+        EXPECT_GT(place, previous);
+        previous = place;
         // Each page overlaps its right and lower neighbours by 10 mm.
-        if (page.column < plan.columns) {
-            EXPECT_NEAR(plan.pages[number].tile.left, page.tile.left + page.tile.width - 10, 1e-9);
+        if (const auto right = at.find({page.row, page.column + 1}); right != at.end()) {
+            EXPECT_NEAR(right->second->tile.left, page.tile.left + page.tile.width - 10, 1e-9);
         }
-        if (page.row < plan.rows) {
-            EXPECT_NEAR(plan.pages[number - 1 + plan.columns].tile.top, page.tile.top + page.tile.height - 10, 1e-9);
+        if (const auto below = at.find({page.row + 1, page.column}); below != at.end()) {
+            EXPECT_NEAR(below->second->tile.top, page.tile.top + page.tile.height - 10, 1e-9);
         }
         // The tile and the page's own furniture stay on the page.
         EXPECT_LE(page.tileOnPage.x + page.tile.width, plan.pageWidth);
@@ -56,13 +71,11 @@ TEST(PagePlan, TilesALargeDrawingWithOverlapsMarksAndACheckBarOnEveryPage)
         EXPECT_GT(boundsOf(bar).top, page.tileOnPage.y + page.tile.height);
         EXPECT_LT(boundsOf(bar).top, plan.pageHeight - 10);
 
-        // Two marks on each side that has a neighbour.
-        const int neighbours = (page.row > 1) + (page.row < plan.rows) + (page.column > 1) + (page.column < plan.columns);
+        // Two marks on each side that has a printed neighbour.
+        const int neighbours = static_cast<int>(at.count({page.row - 1, page.column}) + at.count({page.row + 1, page.column}) +
+                                                at.count({page.row, page.column - 1}) + at.count({page.row, page.column + 1}));
         EXPECT_EQ(page.furniture.paths.size(), 2u + 2u * neighbours);
     }
-    const PrintedPage& last = plan.pages.back();
-    EXPECT_GE(last.tile.left + last.tile.width, drawing.printed.left + drawing.printed.width);
-    EXPECT_GE(last.tile.top + last.tile.height, drawing.printed.top + drawing.printed.height);
 }
 
 TEST(PagePlan, MarksOfNeighbouringPagesFallOnTheSamePointsOfTheDrawing)
@@ -122,15 +135,160 @@ TEST(PagePlan, RefusesMoreThanTwoHundredPagesGivingTheSizeInCentimetres)
     EXPECT_EQ(planPages(printedPart(4000, 2500), *findPaper("A3")).pages.size(), 105u);
 }
 
-TEST(Papers, AreA4LetterAndA3)
+TEST(Papers, AreTheSheetsPrintersTakeAndRollsOfAnyWidth)
 {
     std::vector<std::string> names;
     for (const Paper& paper : papers())
         names.emplace_back(paper.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"A4", "Letter", "A3"}));
-    EXPECT_EQ(findPaper("Legal"), nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"A4", "Letter", "A3", "Legal", "Tabloid", "A2", "A1", "A0"}));
+    EXPECT_EQ(findPaper("B5"), nullptr);
     EXPECT_EQ(findPaper("Letter")->width, 215.9);
+    EXPECT_EQ(findPaper("A0")->height, 1189);
+    EXPECT_EQ(findPaper("Tabloid")->width, 279.4);
+    const Paper roll = rollPaper(914);
+    EXPECT_TRUE(roll.roll());
+    EXPECT_EQ(roll.name, "914 mm roll");
+    EXPECT_FALSE(findPaper("A4")->roll());
 }
+
+TEST(PagePlan, TheTwoDisksOfTheDefaultsTakeFewerA4PagesWithNoPageForANoteAlone)
+{
+    // Tiled as it stands on the sheet, this takes 16 pages, four of them for the
+    // note under the plate and a centimetre of arc.
+    const Drawing drawing = cuttingTemplate(twoDisks, twoDisks.defaults());
+    const PagePlan plan = planPages(drawing, *findPaper("A4"));
+    EXPECT_LE(plan.pages.size(), 12u);
+    const DrawnArea cuts(plan.pieces);
+    for (const PrintedPage& page : plan.pages) {
+        SCOPED_TRACE(page.furniture.texts.back().text);
+        EXPECT_TRUE(std::any_of(cuts.cutPoints().begin(), cuts.cutPoints().end(),
+                                [&](Point p) { return contains(page.tile, p); }));
+    }
+}
+
+TEST(PagePlan, PrintsNoPageWhereTheGridHoldsNoCutLine)
+{
+    // Two small disks a metre apart: the pages between them would be blank.
+    Drawing drawing = printedPart(1000, 40);
+    drawing.pieces.push_back({"left", {circle(pointAt(30, 30), 15, LineKind::Cut)}, {}});
+    drawing.pieces.push_back({"right", {circle(pointAt(990, 30), 15, LineKind::Cut)}, {}});
+    const PagePlan plan = planPages(drawing, *findPaper("A4"));
+    ASSERT_EQ(plan.pages.size(), 2u);
+    EXPECT_EQ(plan.pages[0].furniture.texts.back().text.substr(0, 11), "page 1 of 2");
+    // Neither has a printed neighbour to lay it on.
+    EXPECT_EQ(plan.pages[0].furniture.paths.size(), 2u);
+    EXPECT_EQ(plan.pages[1].furniture.paths.size(), 2u);
+}
+
+struct RollCase {
+    const char* name;
+    double width;
+    double drawingWidth;
+    double drawingHeight;
+    bool landscape;
+    int pages;
+    double pageWidth;
+    double pageHeight;
+};
+
+class RollPages : public testing::TestWithParam<RollCase> {};
+
+TEST_P(RollPages, RunAsLongAsTheDrawingWithNoBreakAlongTheRoll)
+{
+    const RollCase& c = GetParam();
+    const PagePlan plan = planPages(printedPart(c.drawingWidth, c.drawingHeight), rollPaper(c.width));
+    EXPECT_EQ(plan.landscape, c.landscape);
+    EXPECT_EQ(plan.pages.size(), static_cast<std::size_t>(c.pages));
+    EXPECT_DOUBLE_EQ(plan.pageWidth, c.pageWidth);
+    EXPECT_DOUBLE_EQ(plan.pageHeight, c.pageHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, RollPages,
+                         testing::Values(
+                             // Along the roll the drawing's longer side, with the margins and the footer.
+                             RollCase{"WideDrawingOn610", 610, 1000, 500, true, 1, 1020, 610},
+                             RollCase{"TallDrawingOn610", 610, 500, 1000, false, 1, 610, 1034},
+                             RollCase{"WiderThanTheRoll", 610, 1000, 1000, false, 2, 610, 1034},
+                             RollCase{"TinyDrawingOn914", 914, 5, 5, false, 1, 914, 39}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CoverageCase {
+    const char* name;
+    const Calculator* calculator;
+    testing_support::Changes changes;
+    const char* paper;
+};
+
+class PageCoverage : public testing::TestWithParam<CoverageCase> {};
+
+TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
+{
+    const CoverageCase& c = GetParam();
+    const Drawing drawing = cuttingTemplate(*c.calculator, inputsWith(*c.calculator, c.changes));
+    const Paper paper = std::string_view(c.paper) == "roll" ? rollPaper(610) : *findPaper(c.paper);
+    const PagePlan plan = planPages(drawing, paper);
+    // Within a hair: an arc's end computed to lie on the edge of the drawing may fall a rounding outside it.
+    const auto onOnePage = [&](const Rect& box) {
+        return std::any_of(plan.pages.begin(), plan.pages.end(), [&](const PrintedPage& page) {
+            const Rect tile{page.tile.left - 1e-9, page.tile.top - 1e-9, page.tile.width + 2e-9, page.tile.height + 2e-9};
+            return contains(tile, {box.left, box.top}) && contains(tile, {box.left + box.width, box.top + box.height});
+        });
+    };
+    const DrawnArea printed(plan.pieces);
+    const DrawnArea drawn(drawing.pieces);
+    for (const Point p : drawn.cutPoints())
+        EXPECT_TRUE(onOnePage({p.x, p.y, 0, 0})) << p.x << ", " << p.y;
+    EXPECT_EQ(printed.cutPoints().size(), drawn.cutPoints().size());
+
+    // A text may run over a page break, as the lines do; a note moved to where
+    // there was room stands whole on one page.
+    const auto movedNote = [&](const Piece& piece, const Text& text) {
+        for (const Piece& drawnPiece : drawing.pieces)
+            for (const Text& before : drawnPiece.texts)
+                if (drawnPiece.id == piece.id && before.text == text.text)
+                    return before.baseline.x != text.baseline.x || before.baseline.y != text.baseline.y;
+        return false;
+    };
+    std::size_t texts = 0;
+    for (const Piece& piece : drawing.pieces)
+        texts += tiled(piece) ? piece.texts.size() : 0;
+    std::vector<Piece> linesOnly;
+    for (const Piece& piece : plan.pieces) {
+        linesOnly.push_back({piece.id, piece.paths, {}});
+        for (const Text& text : piece.texts) {
+            const Rect box = textBox(text);
+            if (movedNote(piece, text)) {
+                EXPECT_TRUE(onOnePage(box)) << text.text;
+            } else {
+                for (const Point corner : {Point{box.left, box.top}, Point{box.left + box.width, box.top + box.height}})
+                    EXPECT_TRUE(onOnePage({corner.x, corner.y, 0, 0})) << text.text;
+            }
+            --texts;
+        }
+    }
+    EXPECT_EQ(texts, 0u);
+    // A note laid where there was room is clear of every line.
+    const DrawnArea lines(linesOnly);
+    for (const Piece& piece : plan.pieces) {
+        if (piece.paths.empty()) {
+            for (const Text& text : piece.texts)
+                EXPECT_TRUE(lines.clear(textBox(text))) << text.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, PageCoverage,
+    testing::Values(CoverageCase{"TwoDisksOnA4", &twoDisks, {}, "A4"},
+                    CoverageCase{"TwoDisksOnLetter", &twoDisks, {}, "Letter"},
+                    CoverageCase{"TwoDisksOnA0", &twoDisks, {}, "A0"},
+                    CoverageCase{"TwoDisksOnARoll", &twoDisks, {}, "roll"},
+                    CoverageCase{"SideBySideDisksOnA4", &twoDisks, {{"EL", "120"}, {"EA", "30"}}, "A4"},
+                    CoverageCase{"LeydenJarOnA4", &leydenJar, {}, "A4"},
+                    CoverageCase{"LargeLeydenJarOnA3", &leydenJar, {{"Edmax", "40"}, {"Edmin", "30"}, {"Eh", "60"}}, "A3"},
+                    CoverageCase{"PlateCapacitorOnA4", &plateCapacitor, {}, "A4"},
+                    CoverageCase{"PlateCapacitorOnTabloid", &plateCapacitor, {}, "Tabloid"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro
