@@ -34,30 +34,43 @@ void DrawingView::setScale(qreal pixelsPerMm)
     update();
 }
 
+QRectF DrawingView::shownArea() const
+{
+    QRectF area(0, 0, drawing_.width, drawing_.height);
+    if (plan_)
+        for (const PrintedPage& page : plan_->pages)
+            area |= QRectF(page.tile.left, page.tile.top, page.tile.width, page.tile.height);
+    return area;
+}
+
 qreal DrawingView::shownScale() const
 {
-    if (scale_ > 0 || drawing_.width <= 0 || drawing_.height <= 0)
+    const QRectF area = shownArea();
+    if (scale_ > 0 || area.isEmpty())
         return scale_;
-    return std::min(width() / drawing_.width, height() / drawing_.height);
+    return std::min(width() / area.width(), height() / area.height());
 }
 
 QSize DrawingView::sizeAt(qreal pixelsPerMm) const
 {
-    return QSize(qCeil(drawing_.width * pixelsPerMm), qCeil(drawing_.height * pixelsPerMm)) + QSize(2 * border, 2 * border);
+    const QRectF area = shownArea();
+    return QSize(qCeil(area.width() * pixelsPerMm), qCeil(area.height() * pixelsPerMm)) + QSize(2 * border, 2 * border);
 }
 
 QPointF DrawingView::toMillimetres(QPointF pixel) const
 {
     const qreal scale = shownScale();
-    return {(pixel.x() - (width() - drawing_.width * scale) / 2) / scale,
-            (pixel.y() - (height() - drawing_.height * scale) / 2) / scale};
+    const QRectF area = shownArea();
+    return {(pixel.x() - (width() - area.width() * scale) / 2) / scale + area.left(),
+            (pixel.y() - (height() - area.height() * scale) / 2) / scale + area.top()};
 }
 
 QPointF DrawingView::toPixels(QPointF millimetres) const
 {
     const qreal scale = shownScale();
-    return {millimetres.x() * scale + (width() - drawing_.width * scale) / 2,
-            millimetres.y() * scale + (height() - drawing_.height * scale) / 2};
+    const QRectF area = shownArea();
+    return {(millimetres.x() - area.left()) * scale + (width() - area.width() * scale) / 2,
+            (millimetres.y() - area.top()) * scale + (height() - area.height() * scale) / 2};
 }
 
 void DrawingView::paintEvent(QPaintEvent*)
@@ -65,7 +78,7 @@ void DrawingView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const qreal scale = shownScale();
-    if (drawing_.width <= 0 || drawing_.height <= 0 || scale <= 0)
+    if (shownArea().isEmpty() || scale <= 0)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(toPixels({0, 0}));
@@ -83,23 +96,25 @@ void DrawingView::paintEvent(QPaintEvent*)
 
 void DrawingView::paintPageBreaks(QPainter& painter) const
 {
-    // In pixels, so that outlines and numbers read the same at every zoom.
+    // In pixels, so that outlines read the same at every zoom; the numbers stand
+    // in the middle of their pages, faint enough to read the drawing through.
     const QTransform toWidget = painter.transform();
     painter.resetTransform();
-    QPen pen(pageBreakColour, 1);
+    QPen pen(pageBreakColour, 1, Qt::DashLine);
     pen.setCosmetic(true);
-    pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
+    QColor numberColour = pageBreakColour;
+    numberColour.setAlpha(70);
     QFont font = painter.font();
     font.setBold(true);
-    painter.setFont(font);
     int number = 0;
     for (const PrintedPage& page : plan_->pages) {
         const QRectF tile = toWidget.mapRect(QRectF(page.tile.left, page.tile.top, page.tile.width, page.tile.height));
+        painter.setPen(pen);
         painter.drawRect(tile);
-        const QString label = QString::number(++number);
-        if (tile.width() > 2 * painter.fontMetrics().horizontalAdvance(label) && tile.height() > 2 * painter.fontMetrics().height())
-            painter.drawText(tile.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, label);
+        font.setPixelSize(std::clamp(static_cast<int>(std::min(tile.width(), tile.height()) / 3), 1, 160));
+        painter.setFont(font);
+        painter.setPen(numberColour);
+        painter.drawText(tile, Qt::AlignCenter, QString::number(++number));
     }
 }
 

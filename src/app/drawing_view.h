@@ -9,7 +9,8 @@
 namespace voltaro {
 
 // Shows a drawing on a white sheet, centred in the widget, either fitted to
-// it or at a given scale, with the page breaks of a plan over it.
+// it or at a given scale, with the page breaks of a plan over it; pages that
+// reach past the sheet widen what is shown.
 class DrawingView : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The sheet and the pages, drawing mm.
+    QRectF shownArea() const;
     void paintPageBreaks(QPainter& painter) const;
 
     Drawing drawing_;

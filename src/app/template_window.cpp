@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -98,6 +99,8 @@ TemplateWindow::TemplateWindow(QWidget& owner) : QMainWindow(&owner, Qt::Window)
     connect(ui->PaperBox, &QComboBox::currentIndexChanged, this, &TemplateWindow::showPages);
     connect(ui->RollWidthBox, &QSpinBox::valueChanged, this, &TemplateWindow::showPages);
     connect(ui->ZoomBox, &QComboBox::textActivated, this, &TemplateWindow::zoomTo);
+    // A typed zoom is taken on Enter, which an editable box that inserts nothing does not report as activated.
+    connect(ui->ZoomBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { zoomTo(ui->ZoomBox->currentText()); });
     connect(ui->PrintButton, &QPushButton::clicked, this, &TemplateWindow::PrintButtonClick);
     connect(ui->SavePdfButton, &QPushButton::clicked, this, &TemplateWindow::SavePdfButtonClick);
     connect(ui->SaveSvgButton, &QPushButton::clicked, this, &TemplateWindow::SaveSvgButtonClick);

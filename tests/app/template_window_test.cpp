@@ -256,6 +256,12 @@ TEST_F(TemplateWindowFiles, HundredPercentIsTrueSizeAndTheWheelZoomsAboutThePoin
     EXPECT_NEAR(now.x(), pointer.x(), 1.5);
     EXPECT_NEAR(now.y(), pointer.y(), 1.5);
 
+    // A zoom typed in the box.
+    zoomBox.lineEdit()->setText(QStringLiteral("250"));
+    emit zoomBox.lineEdit()->returnPressed();
+    EXPECT_DOUBLE_EQ(shown_->shownZoom(), 2.5);
+    EXPECT_EQ(zoomBox.currentText(), "250 %");
+
     zoomBox.setCurrentIndex(0);
     emit zoomBox.textActivated(QStringLiteral("Fit"));
     EXPECT_EQ(view.size(), area.viewport()->size());
