@@ -29,7 +29,7 @@
 #include "app/error_report.h"
 #include "app/min_max_decimation.h"
 #include "app/window_setup.h"
-#include "cli/csv_writer.h"
+#include "output/csv_writer.h"
 #include "core/design/atomic_save.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "cli/closest_name.h"
-#include "cli/row_writer.h"
+#include "output/row_writer.h"
 #include "cli/text_list.h"
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"

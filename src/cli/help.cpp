@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/row_writer.h"
+#include "output/row_writer.h"
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/solve/solve.h"

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <tuple>
 
-#include "cli/csv_writer.h"
+#include "output/csv_writer.h"
 #include "cli/interruption.h"
-#include "cli/terminal_text.h"
+#include "output/terminal_text.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/solve/solve.h"

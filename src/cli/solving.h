@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "cli/arguments.h"
-#include "cli/row_writer.h"
+#include "output/row_writer.h"
 #include "core/sweep/sweep.h"
 
 namespace voltaro {

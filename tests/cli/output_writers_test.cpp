@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_writer.h"
-#include "cli/json_lines_writer.h"
-#include "cli/lines_writer.h"
+#include "output/csv_writer.h"
+#include "output/json_lines_writer.h"
+#include "output/lines_writer.h"
 #include "core/calculator.h"
 #include "core/sweep/sweep.h"
 

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/terminal_text.h"
+#include "output/terminal_text.h"
 #include "core/calculator.h"
 
 extern char** environ;

@@ -1,8 +1,8 @@
-#include "cli/lines_writer.h"
+#include "output/lines_writer.h"
 
 #include <ostream>
 
-#include "cli/terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace voltaro {
 

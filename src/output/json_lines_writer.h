@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "cli/row_writer.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "cli/row_writer.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 

@@ -1,4 +1,4 @@
-#include "cli/terminal_text.h"
+#include "output/terminal_text.h"
 
 #include <array>
 

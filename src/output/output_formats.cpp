@@ -1,9 +1,9 @@
 #include <array>
 
-#include "cli/csv_writer.h"
-#include "cli/json_lines_writer.h"
-#include "cli/lines_writer.h"
-#include "cli/row_writer.h"
+#include "output/csv_writer.h"
+#include "output/json_lines_writer.h"
+#include "output/lines_writer.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 

@@ -1,11 +1,11 @@
-#include "cli/csv_writer.h"
+#include "output/csv_writer.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <ostream>
 
-#include "cli/terminal_text.h"
+#include "output/terminal_text.h"
 
 namespace voltaro {
 namespace {

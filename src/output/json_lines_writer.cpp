@@ -1,4 +1,4 @@
-#include "cli/json_lines_writer.h"
+#include "output/json_lines_writer.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
