@@ -13,6 +13,8 @@
 #include "app/error_report.h"
 #include "app/more_calculators.h"
 #include "app/on_demand_windows.h"
+#include "app/qt_text.h"
+#include "app/save_dialog.h"
 #include "app/session_recorder.h"
 #include "app/start_up.h"
 #include "app/window_setup.h"
@@ -47,8 +49,7 @@ TForm0::TForm0(const Windows& windows)
     for (const CalculatorWindowRow& row : calculatorTable()) {
         if (row.mainWindowButton.empty())
             continue;
-        auto* button = ui->Controls->findChild<QPushButton*>(
-            QString::fromUtf8(row.mainWindowButton.data(), static_cast<qsizetype>(row.mainWindowButton.size())));
+        auto* button = ui->Controls->findChild<QPushButton*>(qText(row.mainWindowButton));
         connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
     }
     addMoreCalculators(*ui->Button5, calculatorTable(), show);
@@ -81,20 +82,12 @@ void TForm0::Memo1ContextPopup(const QPoint& position)
 
 void TForm0::Savelogas1Click()
 {
-    const QString textFiles = QStringLiteral("Text files (*.txt)");
-    QFileDialog dialog(this, QStringLiteral("Save log as"), lastSavedLog_, textFiles + QStringLiteral(";;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // A name typed without an extension gets the one of the files listed; "All files" takes it as typed.
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, textFiles](const QString& filter) {
-        dialog.setDefaultSuffix(filter == textFiles ? QStringLiteral("txt") : QString());
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const auto file = chooseFileToSave(*this, QStringLiteral("SaveLogDialog"), QStringLiteral("Save log as"),
+                                       lastSavedLog_, QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (!file)
         return;
-    const QString file = dialog.selectedFiles().constFirst();
-    lastSavedLog_ = file;
-    runHandler(*this, [&] { saveAtomically(QFile::encodeName(file).toStdString(), log_.text()); });
+    lastSavedLog_ = *file;
+    runHandler(*this, [&] { saveAtomically(systemPath(*file), log_.text()); });
 }
 
 void TForm0::Printlog1Click() { on_demand::printLog(*this, log_); }
@@ -124,7 +117,7 @@ void TForm0::Earlierlogs1Click()
     if (file.isEmpty())
         return;
     runHandler(*this, [&] {
-        const std::string text = readSessionFile(QFile::encodeName(file).toStdString());
+        const std::string text = readSessionFile(systemPath(file));
         auto* shown = new TEarlierLog(QFileInfo(file).fileName(), QString::fromStdString(text), *this);
         shown->show();
     });

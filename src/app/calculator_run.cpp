@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/error_report.h"
+#include "app/qt_text.h"
 #include "app/radio_group.h"
 
 namespace voltaro {
@@ -14,7 +15,7 @@ namespace {
 template <typename Control>
 Control& control(const QWidget& window, std::string_view name)
 {
-    auto* found = window.findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found = window.findChild<Control*>(qText(name));
     if (!found)
         throw std::logic_error(window.objectName().toStdString() + " has no control named " + std::string(name));
     return *found;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "app/qt_text.h"
 #include "core/calculator_table.h"
 #include "core/line_sink.h"
 
@@ -25,7 +26,7 @@ protected:
     template <typename Control>
     Control& control(std::string_view name) const
     {
-        auto* found = findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* found = findChild<Control*>(qText(name));
         if (!found)
             missingControl(name);
         return *found;

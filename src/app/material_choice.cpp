@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/qt_text.h"
+
 namespace voltaro {
 namespace {
-
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLineEdit& box(const QWidget& window, const MaterialFill& fill)
 {

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/qt_text.h"
+
 namespace voltaro {
 namespace {
-
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool hasNoButton(const CalculatorWindowRow& row) { return row.mainWindowButton.empty(); }
 

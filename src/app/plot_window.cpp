@@ -1,36 +1,20 @@
 #include "app/plot_window.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScrollBar>
-#include <QSemaphore>
-#include <QSvgGenerator>
-#include <QTimer>
-#include <QValueAxis>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
-#include <map>
-#include <sstream>
 
 #include "app/calculator_run.h"
-#include "core/calculator_table.h"
 #include "app/error_report.h"
-#include "app/min_max_decimation.h"
+#include "app/plot_files.h"
+#include "app/qt_text.h"
+#include "app/save_dialog.h"
 #include "app/window_setup.h"
-#include "output/csv_writer.h"
-#include "core/design/atomic_save.h"
+#include "core/calculator_table.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/solve/solve_error.h"
@@ -40,50 +24,16 @@
 namespace voltaro {
 namespace {
 
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString shortestText(double value)
 {
     std::array<char, 32> text;
     return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
-QString nameWithUnit(const QuantityInfo& quantity)
-{
-    return quantity.unit.empty() ? qText(quantity.name) : qText(quantity.name) + " (" + qText(quantity.unit) + ")";
-}
-
-// The axis over `low`..`high`, widened where every value is the same.
-void setRange(QValueAxis& axis, double low, double high)
-{
-    if (low == high) {
-        const double margin = low == 0 ? 1 : std::abs(low) / 10;
-        low -= margin;
-        high += margin;
-    }
-    axis.setRange(low, high);
-    axis.applyNiceNumbers();
-    axis.setLabelFormat(QStringLiteral("%g"));
-}
-
 // Sweeps of more points than this are drawn first from a preview of about
 // previewPoints of them, which takes a frame where the whole takes more.
 constexpr int previewAbove = 2000;
 constexpr int previewPoints = 500;
-
-// The curves of every point of a finished calculation, which come after its preview's.
-PlotCurves wholeCurves(const QFutureWatcher<PlotCurves>& calculation)
-{
-    return calculation.resultAt(calculation.future().resultCount() - 1);
-}
-
-void writeBytes(const QString& file, const QByteArray& bytes)
-{
-    saveAtomically(file.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 }  // namespace
 
@@ -92,9 +42,11 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
       ui(std::make_unique<Ui::PlotWindow>()),
       calculator_(calculator),
       texts_(std::move(texts)),
-      use_(std::move(use))
+      use_(std::move(use)),
+      calculation_(new PlotCalculation(this))
 {
     ui->setupUi(this);
+    chart_.emplace(*ui->Chart);
     if (parent)
         setWindowTitle(parent->windowTitle() + " - " + windowTitle());
     for (const FieldInfo& field : calculator_.fields)
@@ -129,7 +81,11 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     connect(ui->BReset, &QPushButton::clicked, this, [this] { ui->Chart->chart()->zoomReset(); });
     connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
     connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
-    connect(ui->Chart->chart(), &QChart::plotAreaChanged, this, &PlotWindow::decimate);
+    connect(ui->Chart->chart(), &QChart::plotAreaChanged, this, [this] { chart_->decimate(); });
+    connect(calculation_, &PlotCalculation::previewReady, this,
+            [this](const PlotCurves& curves) { draw(curves, Stage::Preview); });
+    connect(calculation_, &PlotCalculation::wholeReady, this,
+            [this](const PlotCurves& curves) { draw(curves, Stage::Whole); });
     closeOnEscape(*this);
     fieldChosen();
     targetChosen();
@@ -137,21 +93,7 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     waitForCurves();
 }
 
-PlotWindow::~PlotWindow() { stopCalculation(); }
-
-void PlotWindow::stopCalculation()
-{
-    if (calculation_)
-        std::exchange(calculation_, nullptr)->cancel();
-    // A calculation waiting to start its whole sweep goes on, to see that it is cancelled.
-    letWholeStart();
-}
-
-void PlotWindow::letWholeStart()
-{
-    if (wholeMayStart_)
-        std::exchange(wholeMayStart_, nullptr)->release();
-}
+PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::fieldChosen()
 {
@@ -235,7 +177,7 @@ void PlotWindow::solveClick()
     // Its curve shows where it crosses the target.
     if (!quantityBoxes_[quantity]->isChecked())
         quantityBoxes_[quantity]->setChecked(true);
-    else if (!calculation_)
+    else if (!calculation_->running())
         drawSolutions();
 }
 
@@ -271,141 +213,41 @@ std::vector<std::size_t> PlotWindow::chosenQuantities() const
     return chosen;
 }
 
-std::optional<PlotSweep> PlotWindow::sweepToDraw()
-{
-    stopCalculation();
-    try {
-        return currentSweep();
-    } catch (const Error& error) {
-        clearChart();
-        ui->Lfaults->setText(qText(messageBoxText(error.message())));
-        return std::nullopt;
-    }
-}
-
 void PlotWindow::recalculate()
 {
-    std::optional<PlotSweep> sweep = sweepToDraw();
-    if (!sweep)
+    calculation_->stop();
+    std::optional<PlotSweep> sweep;
+    try {
+        sweep = currentSweep();
+    } catch (const Error& error) {
+        chart_->clear();
+        ui->Lfaults->setText(qText(messageBoxText(error.message())));
         return;
+    }
     std::optional<PlotSweep> preview;
     if (sweep->points > previewAbove) {
         preview = sweep;
         preview->step = (sweep->points - 1 + previewPoints - 2) / (previewPoints - 1);
     }
-    auto* calculation = new QFutureWatcher<PlotCurves>(this);
-    calculation_ = calculation;
-    // The whole sweep takes every processor: it starts once the preview is painted.
-    std::shared_ptr<QSemaphore> wholeMayStart;
-    if (preview) {
-        wholeMayStart = std::make_shared<QSemaphore>();
-        wholeMayStart_ = wholeMayStart;
-        connect(calculation, &QFutureWatcherBase::resultReadyAt, this, [this, calculation](int index) {
-            if (index != 0 || calculation != calculation_)
-                return;
-            draw(calculation->resultAt(0), Stage::Preview);
-            // Queued behind the paint that the drawing asked for.
-            QTimer::singleShot(0, this, [this, calculation] {
-                if (calculation == calculation_)
-                    letWholeStart();
-            });
-        });
-    }
-    connect(calculation, &QFutureWatcherBase::finished, this, [this, calculation] {
-        calculation->deleteLater();
-        if (calculation == calculation_) {
-            calculation_ = nullptr;
-            draw(wholeCurves(*calculation), Stage::Whole);
-        }
-    });
-    calculation->setFuture(QtConcurrent::run([sweep = std::move(*sweep), preview = std::move(preview), wholeMayStart,
-                                              quantities = chosenQuantities()](QPromise<PlotCurves>& promise) {
-        const auto wanted = [&] { return !promise.isCanceled(); };
-        if (preview) {
-            promise.addResult(plotCurves(*preview, quantities, wanted));
-            wholeMayStart->acquire();
-        }
-        promise.addResult(plotCurves(sweep, quantities, wanted));
-    }));
+    calculation_->start(std::move(*sweep), std::move(preview), chosenQuantities());
 }
 
-void PlotWindow::waitForCurves()
-{
-    if (!calculation_)
-        return;
-    letWholeStart();
-    QFutureWatcher<PlotCurves>* calculation = std::exchange(calculation_, nullptr);
-    calculation->waitForFinished();
-    draw(wholeCurves(*calculation), Stage::Whole);
-}
+void PlotWindow::waitForCurves() { calculation_->finish(); }
 
-void PlotWindow::clearChart()
+void PlotWindow::draw(const PlotCurves& curves, Stage stage)
 {
-    series_.clear();
-    across_ = nullptr;
-    QChart& chart = *ui->Chart->chart();
-    chart.zoomReset();
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
     ui->Lfaults->clear();
-}
-
-void PlotWindow::draw(PlotCurves curves, Stage stage)
-{
-    clearChart();
-    curves_ = std::move(curves);
     // A preview's axes and faults are not yet those of the whole.
     ui->Chart->setCrossHairShown(stage == Stage::Whole);
     if (stage == Stage::Preview)
         ui->Lfaults->setText(QStringLiteral("Calculating %1 points...").arg(ui->SEpoints->value()));
-    else if (curves_.faults > 0)
+    else if (curves.faults > 0)
         ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3")
-                                 .arg(curves_.faults)
-                                 .arg(curves_.rows)
-                                 .arg(curves_.faultMessages.join("; ")));
-
-    QChart& chart = *ui->Chart->chart();
-    across_ = new QValueAxis;
-    across_->setTitleText(ui->CBfield->currentText());
-    chart.addAxis(across_, Qt::AlignBottom);
+                                 .arg(curves.faults)
+                                 .arg(curves.rows)
+                                 .arg(curves.faultMessages.join("; ")));
     const auto [from, to] = range();
-    setRange(*across_, std::min(from, to), std::max(from, to));
-
-    // One vertical axis per unit, alternating sides. The points go in last, once
-    // every axis has its range: the chart lays out a series' points again on each change.
-    std::map<std::string_view, std::pair<QValueAxis*, std::pair<double, double>>> upright;
-    const std::vector<std::size_t> shown = chosenQuantities();
-    for (std::size_t c = 0; c < shown.size(); ++c) {
-        const QuantityInfo& quantity = calculator_.quantities[shown[c]];
-        auto* series = new QLineSeries;
-        series->setName(nameWithUnit(quantity));
-        chart.addSeries(series);
-        auto [entry, added] = upright.try_emplace(quantity.unit);
-        auto& [axis, bounds] = entry->second;
-        if (added) {
-            axis = new QValueAxis;
-            axis->setTitleText(quantity.unit.empty() ? QStringLiteral("no unit") : qText(quantity.unit));
-            chart.addAxis(axis, upright.size() % 2 == 1 ? Qt::AlignLeft : Qt::AlignRight);
-            bounds = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-        }
-        for (const QPointF& point : curves_.points[c]) {
-            bounds.first = std::min(bounds.first, point.y());
-            bounds.second = std::max(bounds.second, point.y());
-        }
-        series->attachAxis(across_);
-        series->attachAxis(axis);
-        series_.push_back(series);
-    }
-    for (auto& [unit, entry] : upright) {
-        auto& [axis, bounds] = entry;
-        if (bounds.first <= bounds.second && std::isfinite(bounds.first) && std::isfinite(bounds.second))
-            setRange(*axis, bounds.first, bounds.second);
-    }
-    connect(across_, &QValueAxis::rangeChanged, this, &PlotWindow::decimate);
-    decimate();
+    chart_->draw(curves, calculator_, chosenQuantities(), ui->CBfield->currentText(), from, to);
     if (stage == Stage::Whole)
         drawSolutions();
     emit curvesDrawn();
@@ -413,7 +255,7 @@ void PlotWindow::draw(PlotCurves curves, Stage stage)
 
 void PlotWindow::drawSolutions()
 {
-    if (!solved_ || !across_)
+    if (!solved_)
         return;
     const auto& [goal, result] = *solved_;
     const std::vector<std::size_t> shown = chosenQuantities();
@@ -421,91 +263,34 @@ void PlotWindow::drawSolutions()
     const auto curve = std::ranges::find(shown, quantity);
     if (curve == shown.end())
         return;
-    QLineSeries& curveSeries = *series_[static_cast<std::size_t>(curve - shown.begin())];
-    QAbstractAxis* upright = curveSeries.attachedAxes().constLast();
-    QChart& chart = *ui->Chart->chart();
-
-    auto* targetLine = new QLineSeries;
-    targetLine->setName(QStringLiteral("target"));
-    targetLine->setPen(QPen(curveSeries.color(), 1, Qt::DashLine));
-    const auto target = static_cast<double>(goal.target);
-    targetLine->append({QPointF(goal.from, target), QPointF(goal.to, target)});
-    auto* crossings = new QScatterSeries;
-    crossings->setName(QStringLiteral("solutions"));
-    crossings->setMarkerSize(8);
+    std::vector<QPointF> solutions;
     for (const Solution& solution : result.solutions)
-        crossings->append(static_cast<double>(fieldValue(solution.text).value()), static_cast<double>(solution.reached));
-    for (QXYSeries* series : {static_cast<QXYSeries*>(targetLine), static_cast<QXYSeries*>(crossings)}) {
-        chart.addSeries(series);
-        series->attachAxis(across_);
-        series->attachAxis(upright);
-    }
+        solutions.emplace_back(static_cast<double>(fieldValue(solution.text).value()),
+                               static_cast<double>(solution.reached));
+    chart_->showTarget(static_cast<std::size_t>(curve - shown.begin()), static_cast<double>(goal.target), goal.from,
+                       goal.to, solutions);
 }
 
-void PlotWindow::decimate()
-{
-    if (!across_)
-        return;
-    // A column of the device's pixels each, so that the line drawn is the full curve's.
-    const int columns =
-        static_cast<int>(std::ceil(ui->Chart->chart()->plotArea().width() * ui->Chart->devicePixelRatioF()));
-    for (std::size_t c = 0; c < series_.size(); ++c)
-        series_[c]->replace(minMaxDecimated(curves_.points[c], across_->min(), across_->max(), columns));
-}
+void PlotWindow::writeImage(const QString& file) const { writeChartImage(*ui->Chart, windowTitle(), file); }
 
-void PlotWindow::writeImage(const QString& file) const
-{
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    if (QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&bytes);
-        svg.setSize(ui->Chart->size());
-        svg.setViewBox(ui->Chart->rect());
-        svg.setResolution(ui->Chart->logicalDpiX());
-        svg.setTitle(windowTitle());
-        QPainter painter(&svg);
-        ui->Chart->render(&painter);
-    } else {
-        ui->Chart->grab().toImage().save(&bytes, "PNG");
-    }
-    writeBytes(file, bytes.data());
-}
-
-void PlotWindow::writeData(const QString& file) const
-{
-    const Sweep sweep = std::move(currentSweep().parts(1).front());
-    std::ostringstream csv;
-    CsvWriter writer(csv);
-    writer.begin(calculator_);
-    sweep.run([&](const CalculationRow& row) {
-        writer.write(row);
-        return true;
-    });
-    saveAtomically(file.toStdString(), csv.str());
-}
+void PlotWindow::writeData(const QString& file) const { writeSweepCsv(currentSweep(), file); }
 
 void PlotWindow::saveImageClick()
 {
     waitForCurves();
-    QString filter;
-    QString file = QFileDialog::getSaveFileName(this, "Save image", QString(), "PNG image (*.png);;SVG image (*.svg)", &filter);
-    if (file.isEmpty())
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += filter.startsWith("SVG") ? ".svg" : ".png";
-    runHandler(*this, [&] { writeImage(file); });
+    const auto file = chooseFileToSave(*this, QStringLiteral("SaveImageDialog"), QStringLiteral("Save image"),
+                                       QString(), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+    if (file)
+        runHandler(*this, [&] { writeImage(*file); });
 }
 
 void PlotWindow::saveDataClick()
 {
     waitForCurves();
-    QString file = QFileDialog::getSaveFileName(this, "Save data", QString(), "CSV (*.csv)");
-    if (file.isEmpty())
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += ".csv";
-    runHandler(*this, [&] { writeData(file); });
+    const auto file = chooseFileToSave(*this, QStringLiteral("SaveDataDialog"), QStringLiteral("Save data"), QString(),
+                                       QStringLiteral("CSV (*.csv)"));
+    if (file)
+        runHandler(*this, [&] { writeData(*file); });
 }
 
 void openPlotWindow(QWidget& window, const Calculator& calculator)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -9,15 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/plot_curves.h"
+#include "app/plot_calculation.h"
+#include "app/plot_chart.h"
 #include "core/calculator.h"
 #include "core/solve/solve.h"
-#include "core/sweep/sweep.h"
+#include "core/sweep/plot_sweep.h"
 
 class QCheckBox;
-class QLineSeries;
-class QSemaphore;
-class QValueAxis;
 
 namespace Ui {
 class PlotWindow;
@@ -27,10 +24,8 @@ namespace voltaro {
 
 // Curves of a calculator's quantities as one of its fields varies, the other
 // fields keeping the texts of the window it was opened from. The rows come
-// from the sweep engine that the command-line companion uses. A change
-// calculates them on another thread, so that typing never waits for a long
-// sweep; they are drawn when done, unless a later change came first. A long
-// sweep is drawn first from a preview of some of its points, calculated first.
+// from the sweep engine that the command-line companion uses, calculated on
+// another thread (PlotCalculation) and drawn by PlotChart.
 // It also answers backwards: every value of the varied field, in its range,
 // for which a quantity takes a target, which "Use" hands to the window.
 class PlotWindow : public QWidget {
@@ -69,22 +64,12 @@ private:
     void forgetSolutions();
     // The target line and the solutions on it, over the curve of the target's quantity.
     void drawSolutions();
-    // Starts calculating the curves of the current choices, dropping any calculation under way.
+    // Starts calculating the curves of the current choices, dropping any
+    // calculation under way; empties the chart and shows why for a refused text.
     void recalculate();
-    // The sweep of the current choices, after dropping any calculation under
-    // way; none, and the chart emptied and the reason shown, for a refused text.
-    std::optional<PlotSweep> sweepToDraw();
-    // Cancels the calculation under way, if any.
-    void stopCalculation();
-    // Lets the calculation under way go on from its preview to the whole sweep.
-    void letWholeStart();
     std::vector<std::size_t> chosenQuantities() const;
-    void clearChart();
     enum class Stage { Preview, Whole };
-    void draw(PlotCurves curves, Stage stage);
-    // Hands each series the points of its curve that can be seen at the
-    // chart's current size and zoom.
-    void decimate();
+    void draw(const PlotCurves& curves, Stage stage);
     void saveImageClick();
     void saveDataClick();
     // The range's ends; throws Error for a refused text.
@@ -97,18 +82,11 @@ private:
     const Inputs texts_;
     // One per quantity, in the calculator's order.
     std::vector<QCheckBox*> quantityBoxes_;
-    // Every point of the curves drawn, which their series hold only as decimated.
-    PlotCurves curves_;
-    std::vector<QLineSeries*> series_;
-    QValueAxis* across_ = nullptr;
     const UseSolution use_;
     // The last solve, its goal and what it found; none before one or once the range changes.
     std::optional<std::pair<SolveGoal, SolveResult>> solved_;
-    // The calculation whose curves are to be drawn next; none when they are
-    // drawn whole. Its results: the preview's curves if it has one, then the whole's.
-    QFutureWatcher<PlotCurves>* calculation_ = nullptr;
-    // Released to let that calculation go on from its preview to the whole.
-    std::shared_ptr<QSemaphore> wholeMayStart_;
+    PlotCalculation* calculation_;
+    std::optional<PlotChart> chart_;  // once the window's controls are built
 };
 
 // Opens a plot window over `window` for `calculator`, bound to the window's current texts.
