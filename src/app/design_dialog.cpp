@@ -1,7 +1,8 @@
 #include "app/design_dialog.h"
 
 #include <QComboBox>
-#include <QFile>
+
+#include "app/save_dialog.h"
 
 namespace voltaro {
 
@@ -36,7 +37,7 @@ std::optional<std::filesystem::path> DesignDialog::choose()
     if (shown.exec() != QDialog::Accepted || shown.selectedFiles().isEmpty())
         return std::nullopt;
     lastChosen_ = shown.selectedFiles().constFirst();
-    return std::filesystem::path(QFile::encodeName(lastChosen_).toStdString());
+    return systemPath(lastChosen_);
 }
 
 }  // namespace voltaro

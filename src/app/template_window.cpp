@@ -1,8 +1,6 @@
 #include "app/template_window.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPdfWriter>
@@ -19,6 +17,7 @@
 #include <optional>
 
 #include "app/error_report.h"
+#include "app/save_dialog.h"
 #include "app/template_print.h"
 #include "app/window_setup.h"
 #include "core/design/atomic_save.h"
@@ -61,19 +60,6 @@ ScreenScale trueScale(const QWidget& widget)
 QString percentText(qreal zoom)
 {
     return QStringLiteral("%1 %").arg(qRound(zoom * 100));
-}
-
-std::optional<std::filesystem::path> chooseFile(QWidget& owner, const QString& objectName, const QString& filter,
-                                                const QString& suffix)
-{
-    QFileDialog dialog(&owner, QString(), QStringLiteral("."), filter);
-    dialog.setObjectName(objectName);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
 }
 
 // The print dialog offers the document's name, with ".pdf", as the file to print
@@ -209,16 +195,18 @@ void TemplateWindow::SavePdfButtonClick()
 {
     runHandler(*this, [this] {
         planPages(drawing_, paper());  // a drawing refused for this paper asks for no file
-        if (const auto file = chooseFile(*this, QStringLiteral("SavePdfDialog"), tr("PDF files (*.pdf)"), "pdf"))
-            savePdf(*file);
+        if (const auto file = chooseFileToSave(*this, QStringLiteral("SavePdfDialog"), QString(), QStringLiteral("."),
+                                               tr("PDF files (*.pdf)")))
+            savePdf(systemPath(*file));
     });
 }
 
 void TemplateWindow::SaveSvgButtonClick()
 {
     runHandler(*this, [this] {
-        if (const auto file = chooseFile(*this, QStringLiteral("SaveSvgDialog"), tr("SVG files (*.svg)"), "svg"))
-            saveSvg(*file);
+        if (const auto file = chooseFileToSave(*this, QStringLiteral("SaveSvgDialog"), QString(), QStringLiteral("."),
+                                               tr("SVG files (*.svg)")))
+            saveSvg(systemPath(*file));
     });
 }
 
