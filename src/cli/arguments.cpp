@@ -314,6 +314,12 @@ private:
                 if (calc_.field(swept.name) == calc_.field(solve.field))
                     throw UsageError("'" + swept.argument + "': " + solve.field +
                                      " is varied by --vary, so it cannot be swept too");
+            // Its text only centres the default range: with a range given it would go unused.
+            if (const auto fixed = fixed_.find(solve.field); solve.range && fixed != fixed_.end()) {
+                const std::string argument(fixed->second);
+                throw UsageError("'" + argument + "': " + solve.field +
+                                 " is varied by --vary over its range, so it takes no text");
+            }
         }
         // Named as the fixed text names it, whichever name the sweep used.
         for (const SweptField& field : request_.swept)

@@ -96,6 +96,7 @@ TEST(SolveCommand, UsageErrors)
              {"gap", "--solve", "spark_voltage=1", "--vary", "separation=2:2"},
              {"gap", "--solve", "spark_voltage=1", "--vary", "separation", "Edit2=1:3:1"},
              {"gap", "--solve", "spark_voltage=1", "--vary", "separation", "Edit2=x"},
+             {"gap", "--solve", "spark_voltage=1", "--vary", "separation=1:3", "Edit2=2"},
              {"gap", "--solve", "spark_voltage=1", "--solve", "spark_voltage=2", "--vary", "separation"},
              {"leyden", "--solve", "plate_height=1", "--vary", "Es", "--template", "t.svg"}}) {
         const Result r = calc(args);
