@@ -34,7 +34,8 @@ void PlotCalculation::letWholeStart()
         std::exchange(wholeMayStart_, nullptr)->release();
 }
 
-void PlotCalculation::start(PlotSweep sweep, std::optional<PlotSweep> preview, std::vector<std::size_t> quantities)
+void PlotCalculation::start(PlotSweep sweep, std::optional<PlotSweep> preview, std::vector<std::size_t> quantities,
+                            const ChoiceInfo* group)
 {
     stop();
     auto* calculation = new QFutureWatcher<PlotCurves>(this);
@@ -63,13 +64,13 @@ void PlotCalculation::start(PlotSweep sweep, std::optional<PlotSweep> preview, s
         }
     });
     calculation->setFuture(QtConcurrent::run([sweep = std::move(sweep), preview = std::move(preview), wholeMayStart,
-                                              quantities = std::move(quantities)](QPromise<PlotCurves>& promise) {
+                                              quantities = std::move(quantities), group](QPromise<PlotCurves>& promise) {
         const auto wanted = [&] { return !promise.isCanceled(); };
         if (preview) {
-            promise.addResult(plotCurves(*preview, quantities, wanted));
+            promise.addResult(plotCurvesPerItem(*preview, quantities, group, wanted));
             wholeMayStart->acquire();
         }
-        promise.addResult(plotCurves(sweep, quantities, wanted));
+        promise.addResult(plotCurvesPerItem(sweep, quantities, group, wanted));
     }));
 }
 

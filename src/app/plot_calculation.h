@@ -25,8 +25,9 @@ public:
 
     // Starts calculating the curves of `quantities` (positions in the
     // calculator's list) over `sweep`, and first over `preview`, a sparser
-    // sweep of the same points, if there is one.
-    void start(PlotSweep sweep, std::optional<PlotSweep> preview, std::vector<std::size_t> quantities);
+    // sweep of the same points, if there is one; for each item of `group`, if any.
+    void start(PlotSweep sweep, std::optional<PlotSweep> preview, std::vector<std::size_t> quantities,
+               const ChoiceInfo* group);
     // Drops the calculation under way, if any.
     void stop();
     // Waits for the calculation under way and hands over its whole curves

@@ -1,18 +1,50 @@
 #include "app/plot_view.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <QXYSeries>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace voltaro {
+namespace {
+
+constexpr double markRadius = 4;
+
+// As Save data writes it: the shortest text that reads back as `value`.
+QString shortestText(double value)
+{
+    std::array<char, 32> text;
+    return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
+}
+
+QString withUnit(const QString& name, double value, const QString& unit)
+{
+    return QStringLiteral("%1 = %2").arg(name, shortestText(value)) + (unit.isEmpty() ? QString() : " " + unit);
+}
+
+const QValueAxis* axisOf(QXYSeries& series, Qt::Orientation orientation)
+{
+    for (QAbstractAxis* axis : series.attachedAxes())
+        if (axis->orientation() == orientation)
+            return qobject_cast<const QValueAxis*>(axis);
+    return nullptr;
+}
+
+}  // namespace
 
 PlotView::PlotView(QWidget* parent)
     : QChartView(new QChart, parent),
       vertical_(new QGraphicsLineItem(chart())),
       horizontal_(new QGraphicsLineItem(chart())),
+      mark_(new QGraphicsEllipseItem(-markRadius, -markRadius, 2 * markRadius, 2 * markRadius, chart())),
       values_(new QGraphicsSimpleTextItem(chart()))
 {
     setRenderHint(QPainter::Antialiasing);
@@ -22,50 +54,84 @@ PlotView::PlotView(QWidget* parent)
     vertical_->setPen(pen);
     horizontal_->setPen(pen);
     for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(vertical_), static_cast<QGraphicsItem*>(horizontal_),
-                                static_cast<QGraphicsItem*>(values_)})
+                                static_cast<QGraphicsItem*>(mark_), static_cast<QGraphicsItem*>(values_)})
         item->setZValue(100);
     hideCrossHair();
 }
 
-QString PlotView::valuesAt(QPointF position) const
+void PlotView::setCurves(const QString& across, const QString& unit, std::vector<ReadableCurve> curves)
+{
+    across_ = across;
+    acrossUnit_ = unit;
+    curves_ = std::move(curves);
+    hideCrossHair();
+}
+
+std::optional<PlotView::Nearest> PlotView::nearestTo(QPointF position) const
 {
     const QRectF area = chart()->plotArea();
     const QPointF at = chart()->mapFromScene(mapToScene(position.toPoint()));
     if (!crossHairShown_ || !area.contains(at))
-        return {};
-    QStringList parts;
-    for (QAbstractAxis* axis : chart()->axes()) {
-        const auto* values = qobject_cast<const QValueAxis*>(axis);
-        if (!values)
+        return std::nullopt;
+    std::optional<Nearest> nearest;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const ReadableCurve& curve : curves_) {
+        const QValueAxis* across = axisOf(*curve.series, Qt::Horizontal);
+        const QValueAxis* upright = axisOf(*curve.series, Qt::Vertical);
+        if (!across || !upright || across->max() <= across->min() || upright->max() <= upright->min())
             continue;
-        const bool across = values->orientation() == Qt::Horizontal;
-        const double share = across ? (at.x() - area.left()) / area.width() : (area.bottom() - at.y()) / area.height();
-        const double value = values->min() + share * (values->max() - values->min());
-        parts << QStringLiteral("%1 = %2").arg(values->titleText(), QString::number(value, 'g', 6));
+        const double xScale = area.width() / (across->max() - across->min());
+        const double yScale = area.height() / (upright->max() - upright->min());
+        for (const QPointF& point : curve.points) {
+            const QPointF place(area.left() + (point.x() - across->min()) * xScale,
+                                area.bottom() - (point.y() - upright->min()) * yScale);
+            if (!area.contains(place))
+                continue;
+            const double distance = std::hypot(place.x() - at.x(), place.y() - at.y());
+            if (distance < shortest) {
+                shortest = distance;
+                nearest = Nearest{&curve, point, place};
+            }
+        }
     }
-    return parts.join(u'\n');
+    return nearest;
+}
+
+QString PlotView::valuesAt(QPointF position) const
+{
+    const std::optional<Nearest> nearest = nearestTo(position);
+    if (!nearest)
+        return {};
+    return withUnit(across_, nearest->point.x(), acrossUnit_) + '\n' +
+           withUnit(nearest->curve->name, nearest->point.y(), nearest->curve->unit);
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
     QChartView::mouseMoveEvent(event);
-    const QString text = valuesAt(event->position());
-    if (text.isEmpty()) {
+    const std::optional<Nearest> nearest = nearestTo(event->position());
+    if (!nearest) {
         hideCrossHair();
         return;
     }
     const QRectF area = chart()->plotArea();
-    const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    const QPointF at = nearest->position;
     vertical_->setLine(at.x(), area.top(), at.x(), area.bottom());
     horizontal_->setLine(area.left(), at.y(), area.right(), at.y());
-    values_->setText(text);
-    // The text stays inside the plot area, on the side away from the pointer's corner.
+    const QColor colour = nearest->curve->series->color();
+    mark_->setPen(QPen(colour, 2));
+    mark_->setBrush(Qt::white);
+    mark_->setPos(at);
+    values_->setText(valuesAt(event->position()));
+    // The text stays inside the plot area, on the side away from the point's corner.
     const QRectF box = values_->boundingRect();
-    const double x = at.x() + 8 + box.width() < area.right() ? at.x() + 8 : at.x() - 8 - box.width();
+    const double x = std::clamp(at.x() + 8 + box.width() < area.right() ? at.x() + 8 : at.x() - 8 - box.width(),
+                                area.left(), std::max(area.left(), area.right() - box.width()));
     const double y = at.y() - 8 - box.height() > area.top() ? at.y() - 8 - box.height() : at.y() + 8;
     values_->setPos(x, y);
     vertical_->show();
     horizontal_->show();
+    mark_->show();
     values_->show();
 }
 
@@ -100,6 +166,7 @@ void PlotView::hideCrossHair()
 {
     vertical_->hide();
     horizontal_->hide();
+    mark_->hide();
     values_->hide();
 }
 

@@ -30,6 +30,30 @@ QString shortestText(double value)
     return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
+// The first quantity that differs between half and twice the first field's
+// value: the first worth a curve. The first of all when none does.
+std::size_t firstVarying(const Calculator& calculator, Inputs texts)
+{
+    if (calculator.fields.empty())
+        return 0;
+    const std::string_view field = calculator.fields.front().name;
+    std::array<std::vector<std::optional<long double>>, 2> ends;
+    try {
+        const long double value = fieldValue(texts.text(field)).value();
+        RowRecorder recorder(calculator);
+        for (std::size_t end = 0; end < ends.size(); ++end) {
+            texts.setText(field, shortestText(static_cast<double>(end == 0 ? value / 2 : value * 2)).toStdString());
+            ends[end] = recorder.run(texts).quantities;
+        }
+    } catch (const Error&) {
+        return 0;
+    }
+    for (std::size_t q = 0; q < ends[0].size(); ++q)
+        if (ends[0][q] && ends[1][q] && *ends[0][q] != *ends[1][q])
+            return q;
+    return 0;
+}
+
 // Sweeps of more points than this are drawn first from a preview of about
 // previewPoints of them, which takes a frame where the whole takes more.
 constexpr int previewAbove = 2000;
@@ -60,7 +84,11 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
         ui->CBtarget->addItem(nameWithUnit(quantity), qText(quantity.name));
     }
     if (!quantityBoxes_.empty())
-        quantityBoxes_.front()->setChecked(true);
+        quantityBoxes_[firstVarying(calculator_, texts_)]->setChecked(true);
+    ui->CBitems->addItem(QStringLiteral("(none)"));
+    for (const ChoiceInfo& choice : calculator_.choices)
+        ui->CBitems->addItem(qText(choice.caption));
+    ui->CBitems->setEnabled(!calculator_.choices.empty());
     // Wide enough for every name beside the scroll bar that a long list brings.
     ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() +
                                       ui->QuantityArea->verticalScrollBar()->sizeHint().width());
@@ -74,6 +102,7 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
     connect(ui->Eto, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
     connect(ui->SEpoints, &QSpinBox::valueChanged, this, &PlotWindow::rangeChanged);
+    connect(ui->CBitems, &QComboBox::currentIndexChanged, this, &PlotWindow::recalculate);
     connect(ui->CBtarget, &QComboBox::currentIndexChanged, this, &PlotWindow::targetChosen);
     connect(ui->Etarget, &QLineEdit::returnPressed, this, &PlotWindow::solveClick);
     connect(ui->BSolve, &QPushButton::clicked, this, &PlotWindow::solveClick);
@@ -229,7 +258,7 @@ void PlotWindow::recalculate()
         preview = sweep;
         preview->step = (sweep->points - 1 + previewPoints - 2) / (previewPoints - 1);
     }
-    calculation_->start(std::move(*sweep), std::move(preview), chosenQuantities());
+    calculation_->start(std::move(*sweep), std::move(preview), chosenQuantities(), itemGroup());
 }
 
 void PlotWindow::waitForCurves() { calculation_->finish(); }
@@ -241,16 +270,57 @@ void PlotWindow::draw(const PlotCurves& curves, Stage stage)
     ui->Chart->setCrossHairShown(stage == Stage::Whole);
     if (stage == Stage::Preview)
         ui->Lfaults->setText(QStringLiteral("Calculating %1 points...").arg(ui->SEpoints->value()));
-    else if (curves.faults > 0)
-        ui->Lfaults->setText(QStringLiteral("%1 of %2 points fault: %3")
-                                 .arg(curves.faults)
-                                 .arg(curves.rows)
-                                 .arg(curves.faultMessages.join("; ")));
+    else {
+        QStringList said;
+        if (curves.faults > 0)
+            said << QStringLiteral("%1 of %2 points fault: %3")
+                        .arg(curves.faults)
+                        .arg(curves.rows)
+                        .arg(curves.faultMessages.join("; "));
+        said << curves.jumps;
+        ui->Lfaults->setText(said.join(u' '));
+    }
     const auto [from, to] = range();
-    chart_->draw(curves, calculator_, chosenQuantities(), ui->CBfield->currentText(), from, to);
-    if (stage == Stage::Whole)
+    chart_->draw(curves, calculator_, chosenQuantities(), itemGroup(),
+                 calculator_.fields[static_cast<std::size_t>(ui->CBfield->currentIndex())], ui->CBfield->currentText(),
+                 from, to);
+    if (stage == Stage::Whole) {
+        drawDesign();
         drawSolutions();
+    }
     emit curvesDrawn();
+}
+
+const ChoiceInfo* PlotWindow::itemGroup() const
+{
+    const int chosen = ui->CBitems->currentIndex();
+    return chosen > 0 ? &calculator_.choices[static_cast<std::size_t>(chosen - 1)] : nullptr;
+}
+
+std::size_t PlotWindow::windowsItem() const
+{
+    const ChoiceInfo* group = itemGroup();
+    return group ? static_cast<std::size_t>(texts_.choice(group->name)) : 0;
+}
+
+void PlotWindow::drawDesign()
+{
+    const ChoiceInfo* group = itemGroup();
+    const std::size_t items = group ? group->items.size() : 1;
+    const auto field = static_cast<std::size_t>(ui->CBfield->currentIndex());
+    const std::vector<std::size_t> shown = chosenQuantities();
+    RowRecorder recorder(calculator_);
+    for (std::size_t item = 0; item < items; ++item) {
+        Inputs texts = texts_;
+        if (group)
+            texts.setChoice(group->name, static_cast<int>(item));
+        const CalculationRow& row = recorder.run(texts);
+        if (row.faulted() || !row.inputs[field])
+            continue;
+        for (std::size_t q = 0; q < shown.size(); ++q)
+            if (const std::optional<long double>& value = row.quantities[shown[q]])
+                chart_->markDesign(q * items + item, QPointF(*row.inputs[field], static_cast<double>(*value)));
+    }
 }
 
 void PlotWindow::drawSolutions()
@@ -267,8 +337,9 @@ void PlotWindow::drawSolutions()
     for (const Solution& solution : result.solutions)
         solutions.emplace_back(static_cast<double>(fieldValue(solution.text).value()),
                                static_cast<double>(solution.reached));
-    chart_->showTarget(static_cast<std::size_t>(curve - shown.begin()), static_cast<double>(goal.target), goal.from,
-                       goal.to, solutions);
+    const std::size_t items = itemGroup() ? itemGroup()->items.size() : 1;
+    chart_->showTarget(static_cast<std::size_t>(curve - shown.begin()) * items + windowsItem(),
+                       static_cast<double>(goal.target), goal.from, goal.to, solutions);
 }
 
 void PlotWindow::writeImage(const QString& file) const { writeChartImage(*ui->Chart, windowTitle(), file); }

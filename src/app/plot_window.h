@@ -68,6 +68,12 @@ private:
     // calculation under way; empties the chart and shows why for a refused text.
     void recalculate();
     std::vector<std::size_t> chosenQuantities() const;
+    // The radio group whose items each get a curve; none for the window's choices.
+    const ChoiceInfo* itemGroup() const;
+    // The item of the window's choice in that group, 0 without one: the curve that solutions go on.
+    std::size_t windowsItem() const;
+    // Marks on each curve where the window's own texts stand.
+    void drawDesign();
     enum class Stage { Preview, Whole };
     void draw(const PlotCurves& curves, Stage stage);
     void saveImageClick();

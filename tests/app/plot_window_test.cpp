@@ -1,3 +1,4 @@
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QPushButton>
@@ -81,7 +83,8 @@ protected:
     {
         QList<QLineSeries*> found;
         for (QAbstractSeries* series : in<PlotView>(plot, "Chart").chart()->series())
-            found << qobject_cast<QLineSeries*>(series);
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                found << line;
         return found;
     }
 
@@ -95,6 +98,16 @@ protected:
         for (std::size_t i = 1; i < records.size(); ++i)
             points.emplace_back(fields(records[i])[across].toDouble(), fields(records[i])[upright].toDouble());
         return points;
+    }
+
+    // The scatter series named `name`: "design", "solutions".
+    static QList<QScatterSeries*> marks(PlotWindow& plot, const QString& name)
+    {
+        QList<QScatterSeries*> found;
+        for (QAbstractSeries* series : in<PlotView>(plot, "Chart").chart()->series())
+            if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && scatter->name() == name)
+                found << scatter;
+        return found;
     }
 
     static std::vector<std::string> savedData(PlotWindow& plot)
@@ -119,7 +132,7 @@ TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheFirstFieldOver200
     EXPECT_EQ(in<QLineEdit>(plot, "Eto").text(), "6");
     EXPECT_EQ(in<QSpinBox>(plot, "SEpoints").value(), 200);
     ASSERT_EQ(curves(plot).size(), 1);
-    EXPECT_EQ(curves(plot)[0]->name(), "spark_voltage (V)");
+    EXPECT_EQ(curves(plot)[0]->name(), "Spark voltage (V)");
     EXPECT_EQ(curves(plot)[0]->count(), 200);
 }
 
@@ -275,7 +288,12 @@ TEST_F(PlotWindowTest, LeavesFaultingPointsOutAndCountsThem)
             faults.push_back(fields(records[i]).back().toStdString());
     ASSERT_FALSE(faults.empty());
     ASSERT_LT(faults.size(), 201u);
-    EXPECT_EQ(curves(plot)[0]->count(), 201 - static_cast<int>(faults.size()));
+    // Broken at the faults, every other point drawn.
+    int drawn = 0;
+    for (const QLineSeries* piece : curves(plot))
+        drawn += piece->count();
+    EXPECT_EQ(drawn, 201 - static_cast<int>(faults.size()));
+    EXPECT_EQ(curves(plot).size(), 2);
     EXPECT_EQ(in<QLabel>(plot, "Lfaults").text().toStdString(),
               std::to_string(faults.size()) + " of 201 points fault: " + faults.front());
 }
@@ -306,27 +324,33 @@ TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
     EXPECT_EQ(drawing.viewBox().size(), in<PlotView>(plot, "Chart").size());
 }
 
-TEST_F(PlotWindowTest, CrossHairReadsTheAxesAndTheWheelZoomsUntilReset)
+// The read-out reads the computed point nearest to the pointer, as Save data writes it.
+TEST_F(PlotWindowTest, ReadOutIsTheCsvValueOfTheNearestPointAndTheWheelZoomsUntilReset)
 {
     PlotWindow& plot = openPlot("Form4");
-    choose(plot, "Edit2", "0", "20", 200, {"spark_voltage"});
+    choose(plot, "Edit2", "0", "20", 41, {"spark_voltage"});
     plot.resize(860, 540);
     plot.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
     auto& view = in<PlotView>(plot, "Chart");
     auto* across = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
     ASSERT_NE(across, nullptr);
-    const QRectF area = view.chart()->plotArea();
-    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(area.center()));
+    const std::vector<std::string> records = savedData(plot);
+    const QStringList header = fields(records[0]);
+    const auto separation = header.indexOf("separation [cm]");
+    const auto voltage = header.indexOf("spark_voltage [V]");
 
-    const QStringList values = view.valuesAt(middle).split(u'\n');
-    ASSERT_EQ(values.size(), 2);
-    // The middle of 0 to 20 cm, to a pixel.
-    EXPECT_EQ(values[0].section(" = ", 0, 0), "Separation d (cm)");
-    EXPECT_NEAR(values[0].section(" = ", 1).toDouble(), 10, 0.1);
-    EXPECT_TRUE(values[1].startsWith("V = ")) << values[1].toStdString();
+    // Half a step from 10 cm, at the height of the point at 10 cm: that point, not the pointer's place.
+    QLineSeries& curve = *curves(plot)[0];
+    const QPointF atTen = curve.at(20);
+    const QPointF near = view.mapFromScene(view.chart()->mapToScene(
+        view.chart()->mapToPosition(QPointF(atTen.x() + 0.2, atTen.y()), &curve)));
+    const QStringList record = fields(records[21]);
+    EXPECT_EQ(view.valuesAt(near), "Separation = " + record[separation] + " cm\nSpark voltage = " + record[voltage] + " V");
     EXPECT_TRUE(view.valuesAt(QPointF(1, 1)).isEmpty());
 
+    const QRectF area = view.chart()->plotArea();
+    const QPointF middle = view.mapFromScene(view.chart()->mapToScene(area.center()));
     QWheelEvent wheel(middle, view.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(view.viewport(), &wheel);
@@ -337,6 +361,105 @@ TEST_F(PlotWindowTest, CrossHairReadsTheAxesAndTheWheelZoomsUntilReset)
     EXPECT_EQ(across->max(), 20);
 }
 
+// Every axis labels multiples of 1, 2 or 5 × 10ⁿ, zoomed or not.
+TEST_F(PlotWindowTest, AxesLabelNiceNumbersAtEveryZoom)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0", "20", 200, {"spark_voltage"});
+    plot.resize(860, 540);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    auto& view = in<PlotView>(plot, "Chart");
+    const auto expectNice = [&](const char* when) {
+        for (QAbstractAxis* axis : view.chart()->axes()) {
+            auto* labelled = qobject_cast<QCategoryAxis*>(axis);
+            ASSERT_NE(labelled, nullptr) << when;
+            const QStringList labels = labelled->categoriesLabels();
+            ASSERT_GE(labels.size(), 2) << when;
+            const double step = labels[1].toDouble() - labels[0].toDouble();
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+                << when << ": " << labels.join(u' ').toStdString();
+            for (const QString& label : labels) {
+                const double multiple = label.toDouble() / step;
+                EXPECT_NEAR(multiple, std::round(multiple), 1e-6) << when << ": " << label.toStdString();
+                EXPECT_GE(label.toDouble(), labelled->min()) << when;
+                EXPECT_LE(label.toDouble(), labelled->max()) << when;
+            }
+        }
+    };
+    expectNice("at first");
+    // Off centre, so that neither end stays on a nice number.
+    const QRectF area = view.chart()->plotArea();
+    const QPointF offCentre = view.mapFromScene(view.chart()->mapToScene(area.topLeft() + QPointF(area.width() / 3, area.height() / 7)));
+    QWheelEvent wheel(offCentre, view.mapToGlobal(offCentre), {}, {0, 120 * 3}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    expectNice("zoomed");
+}
+
+// Never an input drawn as a flat line: the first quantity that the first field moves.
+TEST_F(PlotWindowTest, OpensOnAQuantityThatVariesWithTheField)
+{
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"}) {
+        PlotWindow& plot = openPlot(name);
+        const QList<QLineSeries*> drawn = curves(plot);
+        ASSERT_EQ(drawn.size(), 1) << name;
+        const QList<QPointF> points = drawn[0]->points();
+        ASSERT_GE(points.size(), 2) << name;
+        EXPECT_NE(points.front().y(), points.back().y()) << name << ": " << drawn[0]->name().toStdString();
+        plot.close();
+    }
+}
+
+// Where the window stands: on each curve, at the window's own field value.
+TEST_F(PlotWindowTest, MarksTheWindowsDesignOnEachCurve)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0.5", "20", 40, {"spark_voltage", "spark_voltage_approximation"});
+    const QList<QScatterSeries*> design = marks(plot, "design");
+    ASSERT_EQ(design.size(), 2);
+    // 1 cm balls 10 cm apart at 30 kV/cm, as `voltaro-calc gap --format csv` writes it.
+    EXPECT_EQ(design[0]->at(0), QPointF(10, 53672.50374008208));
+    EXPECT_EQ(design[0]->borderColor(), curves(plot)[0]->color());
+    EXPECT_EQ(design[1]->at(0).x(), 10);
+}
+
+TEST_F(PlotWindowTest, DrawsACurveForEachItemOfARadioGroup)
+{
+    PlotWindow& plot = openPlot("Form4");
+    auto& items = in<QComboBox>(plot, "CBitems");
+    items.setCurrentIndex(items.findText("Gap type"));
+    choose(plot, "Edit2", "0.5", "20", 40, {"spark_voltage"});
+    const QList<QLineSeries*> drawn = curves(plot);
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0]->name(), "Spark voltage (V), 2 balls");
+    EXPECT_EQ(drawn[1]->name(), "Spark voltage (V), ball-plane");
+    // The window's own choice, two balls, is what Save data writes.
+    const std::vector<QPointF> twoBalls = csvPoints(savedData(plot), "separation [cm]", "spark_voltage [V]");
+    EXPECT_EQ(drawn[0]->points(), QList<QPointF>(twoBalls.begin(), twoBalls.end()));
+    ASSERT_EQ(drawn[1]->count(), 40);
+    EXPECT_NE(drawn[1]->at(39).y(), drawn[0]->at(39).y());
+    EXPECT_EQ(marks(plot, "design").size(), 2);
+}
+
+// The plate's inner radius goes through a pole where the cup's diameters are
+// equal (8.1 cm at the top): no line joins its two sides.
+TEST_F(PlotWindowTest, BreaksACurveWhereItJumps)
+{
+    PlotWindow& plot = openPlot("Form2");
+    // 40 points, so that none falls on 8.1 cm itself, where the plate is a rectangle with no inner radius.
+    choose(plot, "Edmin", "6", "10", 40, {"external_inner_radius"});
+    const QList<QLineSeries*> drawn = curves(plot);
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0]->name(), "External inner radius (cm)");
+    EXPECT_LT(drawn[0]->points().back().x(), 8.1);
+    EXPECT_GT(drawn[1]->points().front().x(), 8.1);
+    EXPECT_EQ(drawn[0]->color(), drawn[1]->color());
+    EXPECT_TRUE(in<QLabel>(plot, "Lfaults").text().contains("External inner radius jumps between Cup bottom diameter = "))
+        << in<QLabel>(plot, "Lfaults").text().toStdString();
+}
+
 // A plot window of each calculator, for people to look at; taken on the
 // virtual X display as the windows' own screenshots are.
 struct PlotShotCase {
@@ -344,6 +467,10 @@ struct PlotShotCase {
     const char* field;
     QStringList quantities;
     const char* file;
+    const char* name = nullptr;  // of the row; the window's when none
+    const char* items = "(none)";
+    int zoomNotches = 0;  // of the wheel, a third of the way across
+    bool readOut = false;  // with the pointer near the middle of the plot area
 };
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
@@ -358,9 +485,25 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
     fieldBox.setCurrentIndex(fieldBox.findData(QString(GetParam().field)));
     for (QCheckBox* box : plot.findChildren<QCheckBox*>())
         box->setChecked(GetParam().quantities.contains(box->objectName()));
+    auto& items = in<QComboBox>(plot, "CBitems");
+    items.setCurrentIndex(items.findText(GetParam().items));
     plot.waitForCurves();
     plot.raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QTest::qWait(100);
+    auto& view = in<PlotView>(plot, "Chart");
+    const QRectF area = view.chart()->plotArea();
+    const QPointF third =
+        view.mapFromScene(view.chart()->mapToScene(area.topLeft() + QPointF(area.width() / 3, area.height() / 2)));
+    if (GetParam().zoomNotches != 0) {
+        QWheelEvent wheel(third, view.mapToGlobal(third), {}, {0, 120 * GetParam().zoomNotches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    if (GetParam().readOut) {
+        QMouseEvent move(QEvent::MouseMove, third, view.mapToGlobal(third), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+    }
     QTest::qWait(100);
 
     const QPixmap shot = plot.screen()->grabWindow(plot.winId());
@@ -377,8 +520,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"},
                                    "plot_plate_capacitor.png"},
                       PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"},
-                                   "plot_sphere_gap.png"}),
-    [](const auto& info) { return std::string(info.param.window); });
+                                   "plot_sphere_gap.png"},
+                      PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_types_read_out.png",
+                                   "GapTypesReadOut", "Gap type", 0, true},
+                      PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed",
+                                   "(none)", 3},
+                      PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
+    [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.window); });
 
 // Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a
 // voltage typed into the target box and entered with Return.
@@ -401,7 +549,7 @@ protected:
 TEST_F(PlotSolveTest, TheTargetOpensAtWhatTheWindowsTextsGive)
 {
     PlotWindow& plot = openPlot("Form4");
-    EXPECT_EQ(in<QComboBox>(plot, "CBtarget").currentText(), "spark_voltage (V)");
+    EXPECT_EQ(in<QComboBox>(plot, "CBtarget").currentText(), "Spark voltage (V)");
     // 1 cm balls 10 cm apart at 30 kV/cm, as `voltaro-calc gap --format csv` writes it.
     EXPECT_EQ(in<QLineEdit>(plot, "Etarget").text(), "53672.50374008208");
 }
@@ -420,13 +568,10 @@ TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
 
     // Shown on the curve it came from, which Solve put on the chart.
     EXPECT_TRUE(in<QCheckBox>(plot, "spark_voltage").isChecked());
-    QList<QScatterSeries*> marks;
-    for (QAbstractSeries* series : in<PlotView>(plot, "Chart").chart()->series())
-        if (auto* scatter = qobject_cast<QScatterSeries*>(series))
-            marks << scatter;
-    ASSERT_EQ(marks.size(), 1);
-    ASSERT_EQ(marks[0]->count(), 1);
-    EXPECT_EQ(marks[0]->at(0).x(), solved.toDouble());
+    const QList<QScatterSeries*> found = marks(plot, "solutions");
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_EQ(found[0]->count(), 1);
+    EXPECT_EQ(found[0]->at(0).x(), solved.toDouble());
 
     const qsizetype before = logLines().size() - 1;
     QTest::keyClick(&in<QPushButton>(plot, "BUse"), Qt::Key_Space);
