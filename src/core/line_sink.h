@@ -8,6 +8,9 @@
 
 namespace voltaro {
 
+class Inputs;
+struct CalculationRow;
+
 // Where a calculator appends its lines: the results log of the main window, or
 // standard output of the command-line companion. Texts are UTF-8.
 //
@@ -27,6 +30,9 @@ public:
     virtual void AddQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
     // The shape a result took: one of `kind.values`.
     virtual void AddCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
+    // A calculation pressed in a window has ended: the texts and choices it
+    // read, as typed, and all it reported.
+    virtual void AddCalculation(const Inputs& /*typed*/, const CalculationRow& /*row*/) {}
 };
 
 // The lines that one AddLine of `text` shows in the log.

@@ -21,8 +21,8 @@ constexpr int namesTried = 100;
 
 }  // namespace
 
-SessionFile::SessionFile(std::filesystem::path folder, const std::tm& start)
-    : folder_(std::move(folder)), start_(start), name_(sessionFileName(start))
+SessionFile::SessionFile(std::filesystem::path folder, const std::tm& start, SessionFileKind kind)
+    : folder_(std::move(folder)), start_(start), kind_(kind), name_(sessionFileName(start, 1, kind.extension))
 {
 }
 
@@ -50,7 +50,8 @@ std::optional<Error> SessionFile::write()
     } catch (const Error& error) {
         if (std::exchange(failed_, true))
             return std::nullopt;
-        return Error(ErrorKind::Io, "The results log cannot be kept in " + path().string() + ": " + error.message());
+        return Error(ErrorKind::Io, std::string(kind_.description) + " cannot be kept in " + path().string() + ": " +
+                                          error.message());
     }
 }
 
@@ -58,7 +59,7 @@ void SessionFile::open()
 {
     makeSessionLogFolder(folder_);
     for (int number = 1; number <= namesTried; ++number) {
-        name_ = sessionFileName(start_, number);
+        name_ = sessionFileName(start_, number, kind_.extension);
         const int fd = ::open(path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
         if (fd >= 0) {
             file_.emplace(fd);
@@ -69,7 +70,7 @@ void SessionFile::open()
             break;
     }
     const int failure = errno;
-    name_ = sessionFileName(start_);
+    name_ = sessionFileName(start_, 1, kind_.extension);
     throw ioError(failure, path());
 }
 
@@ -90,7 +91,7 @@ void SessionFile::writePending()
     pending_.clear();
 }
 
-std::string readSessionFile(const std::filesystem::path& file, std::size_t mostBytes)
+SessionFileEnd readSessionFileEnd(const std::filesystem::path& file, std::size_t mostBytes)
 {
     // Only a file: a pipe chosen by name could hold the program up.
     struct stat info {};
@@ -98,13 +99,14 @@ std::string readSessionFile(const std::filesystem::path& file, std::size_t mostB
     if (!S_ISREG(info.st_mode))
         throw Error(ErrorKind::Io, "Not a log file");
 
-    // From the byte before the part shown, to see whether a line starts there.
+    // From the byte before the part read, to see whether a line starts there.
     const auto size = static_cast<std::uint64_t>(info.st_size);
     const bool cut = size > mostBytes;
     const std::uint64_t start = cut ? size - mostBytes - 1 : 0;
     if (start > 0 && ::lseek(in.fd(), static_cast<off_t>(start), SEEK_SET) < 0)
         throw ioError(errno, file);
-    std::string text;
+    SessionFileEnd end;
+    std::string& text = end.text;
     std::vector<char> chunk(64 * 1024);
     // A file that grows meanwhile is read no further than its size then.
     while (text.size() < size - start) {
@@ -114,16 +116,23 @@ std::string readSessionFile(const std::filesystem::path& file, std::size_t mostB
             break;
         text.append(chunk.data(), got);
     }
-
-    std::string shown;
     if (cut) {
         const auto lineEnd = text.find('\n');
         const std::size_t leftOut = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
         text.erase(0, leftOut);
-        shown = "[Only the end of this log is shown: its first " + std::to_string(start + leftOut) +
-                " bytes are left out.]\n";
+        end.leftOut = start + leftOut;
     }
-    shown += text;
+    return end;
+}
+
+std::string readSessionFile(const std::filesystem::path& file, std::size_t mostBytes)
+{
+    const SessionFileEnd end = readSessionFileEnd(file, mostBytes);
+    std::string shown;
+    if (end.leftOut > 0)
+        shown = "[Only the end of this log is shown: its first " + std::to_string(end.leftOut) +
+                " bytes are left out.]\n";
+    shown += end.text;
     if (!shown.empty() && shown.back() != '\n')
         shown += "\n[The line above was cut short: the log could not be written whole.]\n";
     return shown;

@@ -30,7 +30,7 @@ void makeSessionLogFolder(const std::filesystem::path& folder)
     }
 }
 
-std::string sessionFileName(const std::tm& start, int number)
+std::string sessionFileName(const std::tm& start, int number, std::string_view extension)
 {
     char name[64];
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", start.tm_year + 1900, start.tm_mon + 1,
@@ -40,13 +40,12 @@ std::string sessionFileName(const std::tm& start, int number)
         result += '_';
         result += std::to_string(number);
     }
-    return result + ".log";
+    return result.append(extension);
 }
 
-bool isSessionFileName(std::string_view name)
+bool isSessionFileName(std::string_view name, std::string_view extension)
 {
     constexpr std::string_view pattern = "dddd-dd-dd_dd-dd-dd";
-    constexpr std::string_view extension = ".log";
     if (name.size() < pattern.size() + extension.size() || !name.ends_with(extension))
         return false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -67,10 +66,11 @@ void removeOldSessionFiles(const std::filesystem::path& folder, const std::files
                            std::size_t kept)
 {
     std::error_code ec;
+    const std::string extension = current.extension().string();
     std::vector<std::filesystem::path> others;
     for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
         const std::filesystem::path& path = entry->path();
-        if (path.filename() != current.filename() && isSessionFileName(path.filename().string()) &&
+        if (path.filename() != current.filename() && isSessionFileName(path.filename().string(), extension) &&
             entry->is_regular_file(ec))
             others.push_back(path);
     }

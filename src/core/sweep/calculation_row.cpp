@@ -6,7 +6,7 @@
 
 namespace voltaro {
 
-RowRecorder::RowRecorder(const Calculator& calculator)
+RowRecorder::RowRecorder(const Calculator& calculator, LineSink* alsoTo) : alsoTo_(alsoTo)
 {
     row_.calculator = &calculator;
 }
@@ -18,6 +18,7 @@ void RowRecorder::clear()
     row_.quantities.assign(calc.quantities.size(), std::nullopt);
     row_.cases.assign(calc.cases.size(), {});
     row_.fault.clear();
+    error_.reset();
     linesUsed_ = 0;
     nextQuantity_ = 0;
 }
@@ -29,6 +30,7 @@ const CalculationRow& RowRecorder::run(const Inputs& in)
         row_.calculator->run(in, *this);
     } catch (const Error& error) {
         row_.fault = error.message();
+        error_ = error;
     }
     row_.lines.resize(linesUsed_);
     return row_;
@@ -44,6 +46,8 @@ const CalculationRow& RowRecorder::failed(std::string message)
 
 void RowRecorder::AddLine(std::string_view text)
 {
+    if (alsoTo_)
+        alsoTo_->AddLine(text);
     // The strings of the last row are written over, so that a row of as many
     // lines as the one before costs no allocation.
     for (;;) {
@@ -61,6 +65,8 @@ void RowRecorder::AddLine(std::string_view text)
 
 void RowRecorder::AddInput(std::string_view name, double value)
 {
+    if (alsoTo_)
+        alsoTo_->AddInput(name, value);
     const Calculator& calc = *row_.calculator;
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (calc.fields[i].name == name) {
@@ -77,6 +83,8 @@ void RowRecorder::AddInput(std::string_view name, double value)
 
 void RowRecorder::AddQuantity(const QuantityInfo& quantity, long double value)
 {
+    if (alsoTo_)
+        alsoTo_->AddQuantity(quantity, value);
     const auto& listed = row_.calculator->quantities;
     for (std::size_t i = nextQuantity_; i < listed.size(); ++i)
         if (listed[i].name == quantity.name) {
@@ -90,6 +98,8 @@ void RowRecorder::AddQuantity(const QuantityInfo& quantity, long double value)
 
 void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
 {
+    if (alsoTo_)
+        alsoTo_->AddCase(kind, value);
     const auto& listed = row_.calculator->cases;
     for (std::size_t i = 0; i < listed.size(); ++i)
         if (listed[i].name == kind.name)

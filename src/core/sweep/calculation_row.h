@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/errors.h"
 #include "core/line_sink.h"
 
 namespace voltaro {
@@ -30,10 +31,15 @@ struct CalculationRow {
 // Runs calculations of one calculator, each into a row that it reuses.
 class RowRecorder : private LineSink {
 public:
-    explicit RowRecorder(const Calculator& calculator);
+    // Everything the calculator appends and reports goes to `alsoTo` as well,
+    // as it comes, when it is given.
+    explicit RowRecorder(const Calculator& calculator, LineSink* alsoTo = nullptr);
 
-    // Runs the calculator on `in`; a fault or refused text ends up in the row.
+    // Runs the calculator on `in`; a fault or refused text ends up in the row,
+    // and in error().
     const CalculationRow& run(const Inputs& in);
+    // The error that stopped the last run, if one did.
+    const std::optional<Error>& error() const { return error_; }
     // A row that stopped before calculating, for a design file error.
     const CalculationRow& failed(std::string message);
 
@@ -45,6 +51,8 @@ private:
     void AddCase(const CaseInfo& kind, std::string_view value) override;
 
     CalculationRow row_;
+    LineSink* alsoTo_;
+    std::optional<Error> error_;
     std::size_t linesUsed_ = 0;
     std::size_t nextQuantity_ = 0;  // quantities come in their list's order
 };

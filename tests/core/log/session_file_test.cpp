@@ -118,6 +118,25 @@ TEST_F(SessionFileTest, AFailureIsReportedOnceAndTheLinesWaitForTheNextWrite)
     EXPECT_EQ(fileBytes(file.path()), "one\ntwo\n");
 }
 
+TEST_F(SessionFileTest, TheHistoryIsAFileOfItsOwnKindBesideTheLog)
+{
+    writeBytes(state_ / "voltaro", "a file where the folder should be");
+    SessionFile file(logs(), startedAt(16), historyFile);
+    file.AddLine("{}");
+    const auto error = file.write();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(), "The history of calculations cannot be kept in " +
+                                    (logs() / "2026-12-16_08-36-52.jsonl").string() + ": Invalid filename");
+
+    std::filesystem::remove(state_ / "voltaro");
+    SessionFile log(logs(), startedAt(16));
+    log.AddLine("x");
+    ASSERT_EQ(log.write(), std::nullopt);
+    ASSERT_EQ(file.write(), std::nullopt);
+    EXPECT_EQ(namesIn(logs()), (Names{"2026-12-16_08-36-52.jsonl", "2026-12-16_08-36-52.log"}));
+    EXPECT_EQ(fileBytes(file.path()), "{}\n");
+}
+
 TEST_F(SessionFileTest, AWriteFailingHalfwayLosesNothingAndRepeatsNothing)
 {
     SessionFile file(logs(), startedAt(16));

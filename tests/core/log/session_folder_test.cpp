@@ -62,6 +62,14 @@ TEST(SessionFileName, IsTheStartTimeSortingAsItDoes)
     EXPECT_LT(sessionFileName(startedAt(2026, 9, 30, 23, 0, 0)), sessionFileName(startedAt(2026, 10, 1, 0, 0, 0)));
 }
 
+TEST(SessionFileName, OfTheHistoryIsTheLogsWithItsOwnExtension)
+{
+    EXPECT_EQ(sessionFileName(startedAt(2026, 12, 16, 8, 36, 52), 2, historyExtension), "2026-12-16_08-36-52_2.jsonl");
+    EXPECT_TRUE(isSessionFileName("2026-12-16_08-36-52_2.jsonl", historyExtension));
+    EXPECT_FALSE(isSessionFileName("2026-12-16_08-36-52.jsonl"));
+    EXPECT_FALSE(isSessionFileName("2026-12-16_08-36-52.log", historyExtension));
+}
+
 struct NameCase {
     const char* name;
     const char* fileName;
@@ -146,6 +154,22 @@ TEST(RemoveOldSessionFiles, KeepsTheCurrentOneWhenItsNameSortsFirst)
     removeOldSessionFiles(folder.path(), current, 2);
 
     EXPECT_EQ(namesIn(folder.path()), (Names{"2025-01-01_00-00-00.log", "2026-12-03_12-00-00.log"}));
+}
+
+TEST(RemoveOldSessionFiles, CountsTheFilesOfTheCurrentOnesKindOnly)
+{
+    const TempFolder folder;
+    makeSessionFiles(folder, 3);
+    for (int day = 1; day <= 3; ++day)
+        writeBytes(folder / sessionFileName(startedAt(2026, 12, day, 12, 0, 0), 1, historyExtension), "");
+    const auto current = folder / sessionFileName(startedAt(2026, 12, 31, 12, 0, 0), 1, historyExtension);
+    writeBytes(current, "");
+
+    removeOldSessionFiles(folder.path(), current, 2);
+
+    EXPECT_EQ(namesIn(folder.path()),
+              (Names{"2026-12-01_12-00-00.log", "2026-12-02_12-00-00.log", "2026-12-03_12-00-00.jsonl",
+                     "2026-12-03_12-00-00.log", "2026-12-31_12-00-00.jsonl"}));
 }
 
 TEST(RemoveOldSessionFiles, FewerThanKeptRemovesNothing)
