@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "core/sweep/calculation_row.h"
+
+namespace voltaro {
+
+// A calculation as the JSON output writes it: {"calculator", "inputs" (keyed
+// as the CSV header names them), "quantities" (each {"value", "unit"}),
+// "cases", "lines", "fault" (null when none)}, holding only what it reached.
+nlohmann::ordered_json calculationJson(const CalculationRow& row);
+
+// `object` on one line; a text that is not valid UTF-8 has its bad bytes
+// replaced by U+FFFD.
+std::string jsonLine(const nlohmann::ordered_json& object);
+
+}  // namespace voltaro

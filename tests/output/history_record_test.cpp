@@ -1,0 +1,266 @@
+#include "output/history_record.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/history_files.h"
+#include "output/json_lines_writer.h"
+#include "support/temp_folder.h"
+
+namespace voltaro {
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::writeBytes;
+
+// A calculation pressed with `texts` typed into the named boxes and `choices`
+// made, the calculator's defaults elsewhere.
+struct Pressed {
+    const char* name;
+    const char* calculator;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::pair<std::string, int>> choices;
+};
+
+Inputs typedInto(const Calculator& calc, const Pressed& pressed)
+{
+    Inputs in = calc.defaults();
+    for (const auto& [field, text] : pressed.texts)
+        in.setText(field, text);
+    for (const auto& [group, index] : pressed.choices)
+        in.setChoice(group, index);
+    return in;
+}
+
+class HistoryRecordRoundTrip : public testing::TestWithParam<Pressed> {};
+
+TEST_P(HistoryRecordRoundTrip, GivesBackTheTextsChoicesLinesAndFault)
+{
+    const Calculator& calc = *findCalculator(GetParam().calculator);
+    const Inputs typed = typedInto(calc, GetParam());
+    RowRecorder recorder(calc);
+    const CalculationRow& row = recorder.run(typed);
+    const std::string line = historyRecordLine("2026-12-15T21:04:05+01:00", typed, row);
+    ASSERT_EQ(line.find('\n'), std::string::npos);
+
+    const auto record = readHistoryRecord(line);
+    ASSERT_TRUE(record.has_value()) << line;
+    EXPECT_EQ(record->time, "2026-12-15T21:04:05+01:00");
+    EXPECT_EQ(record->calculator, &calc);
+    ASSERT_EQ(record->texts.size(), calc.fields.size());
+    for (std::size_t i = 0; i < calc.fields.size(); ++i)
+        EXPECT_EQ(record->texts[i], typed.text(calc.fields[i].name)) << calc.fields[i].name;
+    ASSERT_EQ(record->choices.size(), calc.choices.size());
+    for (std::size_t i = 0; i < calc.choices.size(); ++i)
+        EXPECT_EQ(record->choices[i], typed.choice(calc.choices[i].name)) << calc.choices[i].name;
+    EXPECT_EQ(record->lines, row.lines);
+    EXPECT_EQ(record->fault, row.fault);
+}
+
+TEST_P(HistoryRecordRoundTrip, HoldsTheObjectVoltaroCalcWrites)
+{
+    const Calculator& calc = *findCalculator(GetParam().calculator);
+    const Inputs typed = typedInto(calc, GetParam());
+    RowRecorder recorder(calc);
+    const CalculationRow& row = recorder.run(typed);
+    std::ostringstream written;
+    JsonLinesWriter(written).write(row);
+
+    auto record = nlohmann::ordered_json::parse(historyRecordLine("2026-12-15T21:04:05+01:00", typed, row));
+    std::vector<std::string> keys;
+    for (const auto& item : record.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "calculator", "texts", "choices", "inputs", "quantities",
+                                              "cases", "lines", "fault"}));
+    for (const char* added : {"time", "texts", "choices"})
+        record.erase(added);
+    EXPECT_EQ(record.dump() + '\n', written.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculations, HistoryRecordRoundTrip,
+    testing::Values(Pressed{"DefaultTexts", "vdg", {}, {}},
+                    Pressed{"OtherChoice", "gap", {{"Edit2", "6.3"}}, {{"RadioGroup1", 1}}},
+                    Pressed{"TextsAsTypedWithBlanksAndCommas", "gap", {{"Edit1", " 2 "}, {"Edit2", "6,75"}}, {}},
+                    Pressed{"QuotesControlsAndNonAscii", "gap", {{"Edit1", "\"1\"\\\t\u00b5\u00e9\r\n"}}, {}},
+                    Pressed{"EmptyText", "leyden", {{"Edit1", ""}}, {}},
+                    Pressed{"RefusedText", "gap", {{"Edit2", "abc"}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HistoryRecord, TextsThatAreNotUtf8AreKeptWithTheirBadBytesReplaced)
+{
+    const Calculator& calc = *findCalculator("gap");
+    Inputs typed = calc.defaults();
+    typed.setText("Edit1", "1\xff");
+    RowRecorder recorder(calc);
+    const auto record = readHistoryRecord(historyRecordLine("2026-12-15T21:04:05+01:00", typed, recorder.run(typed)));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->texts[0], "1\ufffd");
+}
+
+std::string recordLine(const char* calculator, const char* time = "2026-12-15T21:04:05+01:00")
+{
+    const Calculator& calc = *findCalculator(calculator);
+    RowRecorder recorder(calc);
+    return historyRecordLine(time, calc.defaults(), recorder.run(calc.defaults()));
+}
+
+// `line` with `from` replaced by `to`, which it must hold; an empty `from` is all of it.
+std::string edited(std::string line, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return to;
+    const auto at = line.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? line : line.replace(at, from.size(), to);
+}
+
+// A record of the spark gap's defaults with `from` replaced by `to`.
+struct EditCase {
+    const char* name;
+    std::string from;
+    std::string to;
+};
+
+class HistoryLineWithoutARecord : public testing::TestWithParam<EditCase> {};
+
+TEST_P(HistoryLineWithoutARecord, IsPassedOver)
+{
+    EXPECT_EQ(readHistoryRecord(edited(recordLine("gap"), GetParam().from, GetParam().to)), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HistoryLineWithoutARecord,
+    testing::Values(EditCase{"Empty", "", ""}, EditCase{"Torn", "\"fault\":null}", "\"fault\":nu"},
+                    EditCase{"FollowedByATornOne", "null}", "null}{\"ti"}, EditCase{"NotAnObject", "", "[1,2]"},
+                    EditCase{"UnknownCalculator", "\"gap\"", "\"gaps\""},
+                    EditCase{"NoTime", "\"time\"", "\"when\""}, EditCase{"NoTexts", "\"texts\"", "\"text\""},
+                    EditCase{"LinesNotTexts", "\"lines\":[", "\"lines\":[1,"},
+                    EditCase{"FaultANumber", "\"fault\":null", "\"fault\":1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PartCase {
+    EditCase edit;
+    std::optional<std::string> firstText;
+    std::optional<int> choice;
+};
+
+class HistoryRecordPart : public testing::TestWithParam<PartCase> {};
+
+TEST_P(HistoryRecordPart, NotHeldIsLeftOut)
+{
+    const auto record = readHistoryRecord(edited(recordLine("gap"), GetParam().edit.from, GetParam().edit.to));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->texts[0], GetParam().firstText);
+    EXPECT_EQ(record->texts[1], "10");
+    EXPECT_EQ(record->choices[0], GetParam().choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HistoryRecordPart,
+    testing::Values(PartCase{{"Whole", "\"gap\"", "\"gap\""}, "1", 0},
+                    PartCase{{"TextMissing", "\"ball_radius\":\"1\",", ""}, std::nullopt, 0},
+                    PartCase{{"TextANumber", "\"ball_radius\":\"1\"", "\"ball_radius\":1"}, std::nullopt, 0},
+                    PartCase{{"ChoiceBeyondItsItems", "\"arrangement\":0},", "\"arrangement\":2},"}, "1", std::nullopt},
+                    PartCase{{"ChoiceNegative", "\"arrangement\":0},", "\"arrangement\":-1},"}, "1", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.edit.name); });
+
+TEST(HistoryTime, IsLocalTimeWithItsOffset)
+{
+    const char* zone = std::getenv("TZ");
+    const std::string kept = zone ? zone : "";
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    EXPECT_EQ(historyTime(1'797'451'445), "2026-12-16T21:04:05+01:00");
+    EXPECT_EQ(historyTime(1'783'613'045), "2026-07-09T18:04:05+02:00");
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    EXPECT_EQ(historyTime(1'797'451'445), "2026-12-16T20:04:05+00:00");
+    if (zone)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+std::string lineOf(const char* calculator, const char* time) { return recordLine(calculator, time) + '\n'; }
+
+const char* const firstTime = "2026-12-15T21:04:05+01:00";
+const char* const secondTime = "2026-12-15T21:05:00+01:00";
+
+// A history file of a vdg record then a gap one, as `bytes` makes it of the two lines.
+struct FileCase {
+    const char* name;
+    std::string (*bytes)(const std::string& first, const std::string& second);
+    bool secondFitsOnly;  // only the second record within the bytes read
+    std::vector<std::string> times;  // of the records read, oldest first
+};
+
+class HistoryFileRead : public testing::TestWithParam<FileCase> {};
+
+TEST_P(HistoryFileRead, UpToTheLastWholeRecord)
+{
+    const TempFolder folder;
+    const std::string first = lineOf("vdg", firstTime);
+    const std::string second = lineOf("gap", secondTime);
+    writeBytes(folder / "a.jsonl", GetParam().bytes(first, second));
+    std::vector<std::string> times;
+    for (const HistoryRecord& record :
+         readHistoryFile(folder / "a.jsonl", GetParam().secondFitsOnly ? second.size() + 10 : 1 << 20))
+        times.push_back(record.time);
+    EXPECT_EQ(times, GetParam().times);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HistoryFileRead,
+    testing::Values(
+        FileCase{"Whole", [](const std::string& a, const std::string& b) { return a + b; }, false,
+                 {firstTime, secondTime}},
+        FileCase{"Empty", [](const std::string&, const std::string&) { return std::string(); }, false, {}},
+        FileCase{"TornLastRecord", [](const std::string& a, const std::string& b) { return a + b.substr(0, 40); },
+                 false, {firstTime}},
+        FileCase{"LastRecordWithoutItsLineEnd",
+                 [](const std::string& a, const std::string& b) { return a + b.substr(0, b.size() - 1); }, false,
+                 {firstTime}},
+        FileCase{"TornRecordBetween",
+                 [](const std::string& a, const std::string& b) { return a.substr(0, 40) + "\n" + b; }, false,
+                 {secondTime}},
+        FileCase{"BlankLine", [](const std::string& a, const std::string& b) { return a + "\n" + b; }, false,
+                 {firstTime, secondTime}},
+        FileCase{"LargerThanRead", [](const std::string& a, const std::string& b) { return a + b; }, true,
+                 {secondTime}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadHistory, ListsEverySessionsRecordsNewestFirst)
+{
+    const TempFolder folder;
+    const std::string first = lineOf("vdg", firstTime);
+    const std::string second = lineOf("gap", secondTime);
+    writeBytes(folder / "2026-12-15_21-00-00.jsonl", first + second);
+    writeBytes(folder / "2026-12-16_08-00-00.jsonl", lineOf("plate", "2026-12-16T08:00:01+01:00"));
+    writeBytes(folder / "2026-12-16_08-00-00_2.jsonl", lineOf("disks", "2026-12-16T08:00:02+01:00"));
+    writeBytes(folder / "2026-12-16_08-00-00.log", first);
+    writeBytes(folder / "notes.jsonl", first);
+    std::filesystem::create_directory(folder / "2026-12-16_09-00-00.jsonl");
+
+    const auto times = [](const std::vector<HistoryRecord>& records) {
+        std::vector<std::string> read;
+        for (const HistoryRecord& record : records)
+            read.push_back(record.time);
+        return read;
+    };
+    EXPECT_EQ(times(readHistory(folder.path())),
+              (std::vector<std::string>{"2026-12-16T08:00:02+01:00", "2026-12-16T08:00:01+01:00",
+                                        "2026-12-15T21:05:00+01:00", "2026-12-15T21:04:05+01:00"}));
+    EXPECT_EQ(times(readHistory(folder.path(), 3)),
+              (std::vector<std::string>{"2026-12-16T08:00:02+01:00", "2026-12-16T08:00:01+01:00",
+                                        "2026-12-15T21:05:00+01:00"}));
+    EXPECT_TRUE(readHistory(folder / "none").empty());
+}
+
+}  // namespace
+}  // namespace voltaro
