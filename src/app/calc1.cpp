@@ -11,6 +11,7 @@
 #include "app/calculator_windows.h"
 #include "app/earlier_log.h"
 #include "app/error_report.h"
+#include "app/history_window.h"
 #include "app/more_calculators.h"
 #include "app/on_demand_windows.h"
 #include "app/qt_text.h"
@@ -18,6 +19,7 @@
 #include "app/session_recorder.h"
 #include "app/start_up.h"
 #include "app/window_setup.h"
+#include "output/history_files.h"
 #include "core/design/atomic_save.h"
 #include "core/log/session_file.h"
 #include "core/log/session_folder.h"
@@ -29,9 +31,8 @@ namespace {
 // Brings a calculator window up as the user left it, building it the first
 // time. Activating a minimised window would restore it on X11, so a minimised
 // one is left alone.
-void showWindow(CalculatorWindows& windows, const CalculatorWindowRow& row)
+void showWindow(QWidget& window)
 {
-    QWidget& window = windows.window(row);
     window.show();
     if (window.isMinimized())
         return;
@@ -45,14 +46,14 @@ TForm0::TForm0(const Windows& windows)
     : ui(setUpControls<Ui::TForm0>(*this)), log_(*ui->Memo1), windows_(windows)
 {
     moveToDesignedPosition(*this, {222, 152});
-    const auto show = [this](const CalculatorWindowRow& row) { showWindow(*windows_.calculatorWindows, row); };
+    const auto show = [this](const CalculatorWindowRow& row) { showWindow(windows_.calculatorWindows->window(row)); };
     for (const CalculatorWindowRow& row : calculatorTable()) {
         if (row.mainWindowButton.empty())
             continue;
         auto* button = ui->Controls->findChild<QPushButton*>(qText(row.mainWindowButton));
         connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
     }
-    addMoreCalculators(*ui->Button5, calculatorTable(), show);
+    addMoreCalculators(*ui->Button5, calculatorTable(), show, {ui->History1});
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
     // The platform turns the Menu key into a context menu event; Shift+F10 is
     // the other key users know for it.
@@ -67,6 +68,7 @@ TForm0::TForm0(const Windows& windows)
     connect(ui->Printlog1, &QAction::triggered, this, &TForm0::Printlog1Click);
     connect(ui->Clearlog1, &QAction::triggered, this, &TForm0::Clearlog1Click);
     connect(ui->Earlierlogs1, &QAction::triggered, this, &TForm0::Earlierlogs1Click);
+    connect(ui->History1, &QAction::triggered, this, &TForm0::History1Click);
 }
 
 TForm0::~TForm0() = default;
@@ -76,7 +78,7 @@ void TForm0::Memo1ContextPopup(const QPoint& position)
 {
     const std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu());
     menu->addSeparator();
-    menu->addActions({ui->Savelogas1, ui->Printlog1, ui->Clearlog1, ui->Earlierlogs1});
+    menu->addActions({ui->Savelogas1, ui->Printlog1, ui->Clearlog1, ui->Earlierlogs1, ui->History1});
     menu->exec(ui->Memo1->viewport()->mapToGlobal(position));
 }
 
@@ -121,6 +123,16 @@ void TForm0::Earlierlogs1Click()
         auto* shown = new TEarlierLog(QFileInfo(file).fileName(), QString::fromStdString(text), *this);
         shown->show();
     });
+}
+
+void TForm0::History1Click()
+{
+    SessionRecorder& session = *windows_.sessionLog;
+    session.write();  // so that this session's last calculations are listed too
+    if (!history_)
+        history_ = new THistory(*windows_.calculatorWindows, showWindow, *this);
+    history_->list(readHistory(session.folder()));
+    showWindow(*history_);
 }
 
 }  // namespace voltaro

@@ -13,6 +13,7 @@ class TForm0;
 namespace voltaro {
 
 struct Windows;
+class THistory;
 
 // The main window: the results log, with its commands in the log's context
 // menu, and one button per calculator window.
@@ -31,11 +32,13 @@ private:
     void Printlog1Click();
     void Clearlog1Click();
     void Earlierlogs1Click();
+    void History1Click();
 
     std::unique_ptr<Ui::TForm0> ui;
     ResultsLog log_;
     const Windows& windows_;
     QString lastSavedLog_;
+    THistory* history_ = nullptr;  // built when first asked for
 };
 
 }  // namespace voltaro

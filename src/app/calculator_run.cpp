@@ -8,6 +8,7 @@
 #include "app/error_report.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
+#include "core/sweep/calculation_row.h"
 
 namespace voltaro {
 namespace {
@@ -35,7 +36,12 @@ Inputs readInputs(const QWidget& window, const Calculator& calculator)
 
 void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log)
 {
-    runHandler(window, [&] { calculator.run(readInputs(window, calculator), log); });
+    const Inputs typed = readInputs(window, calculator);
+    RowRecorder recorder(calculator, &log);
+    const CalculationRow& row = recorder.run(typed);
+    log.AddCalculation(typed, row);
+    if (recorder.error())
+        reportError(window, *recorder.error());
 }
 
 }  // namespace voltaro

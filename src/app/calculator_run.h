@@ -11,7 +11,7 @@ namespace voltaro {
 Inputs readInputs(const QWidget& window, const Calculator& calculator);
 
 // One press of a calculator's button: reads `window`, runs `calculator` into
-// `log`, and reports an error that stops it.
+// `log`, hands `log` the whole calculation, and reports an error that stops it.
 void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log);
 
 }  // namespace voltaro

@@ -14,9 +14,10 @@ bool hasNoButton(const CalculatorWindowRow& row) { return row.mainWindowButton.e
 }  // namespace
 
 QPushButton* addMoreCalculators(QPushButton& lastButton, std::span<const CalculatorWindowRow> rows,
-                                const std::function<void(const CalculatorWindowRow&)>& show)
+                                const std::function<void(const CalculatorWindowRow&)>& show,
+                                const QList<QAction*>& commands)
 {
-    if (std::ranges::none_of(rows, hasNoButton))
+    if (std::ranges::none_of(rows, hasNoButton) && commands.isEmpty())
         return nullptr;
     auto* more = new QPushButton(QStringLiteral("More..."), lastButton.parentWidget());
     more->setObjectName(QStringLiteral("MoreButton"));
@@ -31,6 +32,11 @@ QPushButton* addMoreCalculators(QPushButton& lastButton, std::span<const Calcula
         QAction* entry = menu->addAction(qText(row.moreMenuEntry));
         entry->setObjectName(qText(row.name));
         QObject::connect(entry, &QAction::triggered, entry, [&row, show] { show(row); });
+    }
+    if (!commands.isEmpty()) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addActions(commands);
     }
     QObject::connect(more, &QPushButton::clicked, menu,
                      [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });

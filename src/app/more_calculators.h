@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <functional>
 #include <span>
 
 #include "core/calculator_table.h"
 
+class QAction;
 class QPushButton;
 class QWidget;
 
@@ -14,8 +16,10 @@ namespace voltaro {
 // "More..." button in the free room right of them, next after `lastButton`
 // in the tab order, opening a menu of the rows of `rows` that have no
 // main-window button, in their order, each entry showing its window through
-// `show`. No button when every row has its own.
+// `show`, and below them, after a separator, `commands`. No button when every
+// row has its own and there are no commands.
 QPushButton* addMoreCalculators(QPushButton& lastButton, std::span<const CalculatorWindowRow> rows,
-                                const std::function<void(const CalculatorWindowRow&)>& show);
+                                const std::function<void(const CalculatorWindowRow&)>& show,
+                                const QList<QAction*>& commands = {});
 
 }  // namespace voltaro

@@ -14,4 +14,11 @@ int itemIndex(const QGroupBox& group)
     return -1;
 }
 
+void checkItem(QGroupBox& group, int index)
+{
+    const auto items = group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (index >= 0 && index < items.size())
+        items[index]->setChecked(true);
+}
+
 }  // namespace voltaro

@@ -10,4 +10,7 @@ namespace voltaro {
 // The index of the checked item; -1 when none is checked.
 int itemIndex(const QGroupBox& group);
 
+// Checks the item at `index`, which unchecks the others.
+void checkItem(QGroupBox& group, int index);
+
 }  // namespace voltaro

@@ -9,6 +9,12 @@ namespace voltaro {
 
 ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo), introduction_(memo.toPlainText()) {}
 
+void ResultsLog::AddCalculation(const Inputs& typed, const CalculationRow& row)
+{
+    if (copy_)
+        copy_->AddCalculation(typed, row);
+}
+
 bool ResultsLog::endsWithLineBreak() const
 {
     return memo_.document()->lastBlock().length() == 1;  // the block holds only its end mark

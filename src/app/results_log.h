@@ -18,14 +18,15 @@ class ResultsLog : public LineSink {
 public:
     explicit ResultsLog(QPlainTextEdit& memo);
 
-    // Hands each appended text to `copy` as well (the session file), or, when
-    // null, to nothing more.
+    // Hands each appended text and each calculation to `copy` as well (the
+    // session's files), or, when null, to nothing more.
     void copyTo(LineSink* copy) { copy_ = copy; }
 
     // Starts a new line unless the text already ends with a line break, moves
     // the insertion point to the end and scrolls there. A selection is
     // cancelled, its text left alone; the insertion cannot be undone.
     void AddLine(std::string_view text) override;
+    void AddCalculation(const Inputs& typed, const CalculationRow& row) override;
 
     // True when the text is empty or ends with a line break. Only the last
     // block is looked at, so it costs the same however long the log has grown.

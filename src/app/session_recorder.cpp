@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/error_report.h"
+#include "output/history_record.h"
 #include "core/log/session_folder.h"
 
 namespace voltaro {
@@ -32,7 +33,12 @@ std::filesystem::path sessionLogFolder()
 }
 
 SessionRecorder::SessionRecorder(std::filesystem::path folder, QWidget& window)
-    : folder_(std::move(folder)), file_(folder_, localTimeNow()), window_(window)
+    : SessionRecorder(std::move(folder), window, localTimeNow())
+{
+}
+
+SessionRecorder::SessionRecorder(std::filesystem::path folder, QWidget& window, const std::tm& start)
+    : folder_(std::move(folder)), file_(folder_, start), history_(folder_, start, historyFile), window_(window)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(writeDelayMs);
@@ -52,17 +58,31 @@ void SessionRecorder::AddLine(std::string_view text)
         timer_.start();
 }
 
+void SessionRecorder::AddCalculation(const Inputs& typed, const CalculationRow& row)
+{
+    history_.AddLine(historyRecordLine(historyTime(std::time(nullptr)), typed, row));
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+std::optional<Error> SessionRecorder::writeFiles()
+{
+    auto logError = file_.write();
+    auto historyError = history_.write();
+    return logError ? std::move(logError) : std::move(historyError);
+}
+
 void SessionRecorder::write()
 {
     timer_.stop();
-    if (const auto error = file_.write())
+    if (const auto error = writeFiles())
         reportError(window_, *error);
 }
 
 void SessionRecorder::writeAtTheEnd()
 {
     timer_.stop();
-    if (const auto error = file_.write())
+    if (const auto error = writeFiles())
         std::fprintf(stderr, "%s\n", messageBoxText(error->message()).c_str());
 }
 

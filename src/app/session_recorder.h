@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QTimer>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "core/line_sink.h"
@@ -13,7 +15,8 @@ class QWidget;
 namespace voltaro {
 
 // Takes every line appended to the results log to this session's file (see
-// SessionFile): within a second of the append, when the program quits (the
+// SessionFile), and every calculation as a record to its history file: within
+// a second of the append, when the program quits (the
 // termination signal included), when the desktop session ends, and when the
 // recorder goes. A program that crashes loses at most the last second or two.
 class SessionRecorder : public QObject, public LineSink {
@@ -23,22 +26,28 @@ public:
     SessionRecorder(std::filesystem::path folder, QWidget& window);
     ~SessionRecorder() override;
 
-    // Only gathers the line; a timer writes it.
+    // Only gather; a timer writes.
     void AddLine(std::string_view text) override;
+    void AddCalculation(const Inputs& typed, const CalculationRow& row) override;
 
     // Writes what is gathered now; the first failure of the session is shown
-    // in a message box.
+    // in a message box, one box however many of its files fail.
     void write();
 
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    // Both files named by `start`.
+    SessionRecorder(std::filesystem::path folder, QWidget& window, const std::tm& start);
     // Writes what is gathered with no message box: the program is ending and
     // may have no event loop left. The first failure goes to standard error.
     void writeAtTheEnd();
+    // The first failure of this write, of either file.
+    std::optional<Error> writeFiles();
 
     std::filesystem::path folder_;
     SessionFile file_;
+    SessionFile history_;
     QWidget& window_;
     QTimer timer_;
 };

@@ -137,7 +137,8 @@ TEST_F(LogCommands, TheContextMenuHasQtsEntriesThenTheLogsOwn)
     QStringList expected;
     for (QAction* action : standard->actions())
         expected << (action->isSeparator() ? "-" : action->text());
-    expected << "-" << "Save log as...\tCtrl+S" << "Print log...\tCtrl+P" << "Clear log" << "Earlier logs...";
+    expected << "-" << "Save log as...\tCtrl+S" << "Print log...\tCtrl+P" << "Clear log" << "Earlier logs..."
+             << "History...\tCtrl+H";
 
     EXPECT_EQ(contextMenuShownBy([this] { emit memo().customContextMenuRequested(QPoint(20, 20)); }), expected);
 }
@@ -155,7 +156,7 @@ TEST_P(ContextMenuKey, OpensTheLogsContextMenu)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     const QStringList shown = contextMenuShownBy([this] { GetParam().press(memo()); });
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last(), "Earlier logs...");
+    EXPECT_EQ(shown.last(), "History...\tCtrl+H");
 }
 
 INSTANTIATE_TEST_SUITE_P(
