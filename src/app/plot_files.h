@@ -1,16 +1,22 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "core/sweep/plot_sweep.h"
 
-class QWidget;
-
 namespace voltaro {
 
-// Writes `chart` as it is drawn, titled `title`: SVG when `file` ends in
-// ".svg", else PNG. Throws the design file error of a write that fails.
-void writeChartImage(QWidget& chart, const QString& title, const QString& file);
+class PlotView;
+
+// What Save image writes unless the user asks for another size.
+inline constexpr QSize defaultImageSize(1600, 1000);
+
+// Writes the chart of `view`, without its read-out, laid out afresh for an image of `pixels`, titled
+// `title` (HTML) above it: SVG, in vector, when `file` ends in ".svg", else
+// PNG. Its text is as large beside the chart as on a screen 1000 pixels wide,
+// or larger. Throws the design file error of a write that fails.
+void writeChartImage(PlotView& view, const QString& title, const QString& file, QSize pixels = defaultImageSize);
 
 // Writes every row of `sweep` as voltaro-calc's CSV does. Throws as writeChartImage.
 void writeSweepCsv(const PlotSweep& sweep, const QString& file);

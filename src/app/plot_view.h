@@ -40,6 +40,7 @@ public:
     QString valuesAt(QPointF position) const;
     // Shows the read-out under the pointer, as at first, or not.
     void setCrossHairShown(bool shown);
+    bool crossHairShown() const { return crossHairShown_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,8 +1,11 @@
 #include "app/plot_window.h"
 
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
@@ -53,6 +56,8 @@ std::size_t firstVarying(const Calculator& calculator, Inputs texts)
             return q;
     return 0;
 }
+
+constexpr qsizetype inputsPerLine = 4;
 
 // Sweeps of more points than this are drawn first from a preview of about
 // previewPoints of them, which takes a frame where the whole takes more.
@@ -342,7 +347,27 @@ void PlotWindow::drawSolutions()
                        static_cast<double>(goal.target), goal.from, goal.to, solutions);
 }
 
-void PlotWindow::writeImage(const QString& file) const { writeChartImage(*ui->Chart, windowTitle(), file); }
+void PlotWindow::writeImage(const QString& file, QSize pixels) const
+{
+    writeChartImage(*ui->Chart, imageTitle(), file, pixels);
+}
+
+QString PlotWindow::imageTitle() const
+{
+    QStringList inputs;
+    for (std::size_t f = 0; f < calculator_.fields.size(); ++f)
+        if (static_cast<int>(f) != ui->CBfield->currentIndex())
+            inputs << qText(calculator_.fields[f].label) + " " + qText(texts_.text(calculator_.fields[f].name));
+    for (const ChoiceInfo& choice : calculator_.choices)
+        if (&choice != itemGroup())
+            inputs << qText(choice.caption) + ": " + qText(choice.items[static_cast<std::size_t>(texts_.choice(choice.name))]);
+    // A few inputs a line, so that a long list stays within the image.
+    QStringList lines;
+    for (qsizetype i = 0; i < inputs.size(); i += inputsPerLine)
+        lines << inputs.mid(i, inputsPerLine).join(QStringLiteral(", ")).toHtmlEscaped();
+    const QString calculator = parentWidget() ? parentWidget()->windowTitle() : qText(calculator_.summary);
+    return "<b>" + calculator.toHtmlEscaped() + "</b><br>" + lines.join(QStringLiteral("<br>"));
+}
 
 void PlotWindow::writeData(const QString& file) const { writeSweepCsv(currentSweep(), file); }
 
@@ -351,8 +376,24 @@ void PlotWindow::saveImageClick()
     waitForCurves();
     const auto file = chooseFileToSave(*this, QStringLiteral("SaveImageDialog"), QStringLiteral("Save image"),
                                        QString(), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
-    if (file)
-        runHandler(*this, [&] { writeImage(*file); });
+    if (!file)
+        return;
+    const QStringList sizes{QStringLiteral("%1 × %2 px").arg(defaultImageSize.width()).arg(defaultImageSize.height()),
+                            QStringLiteral("A4 at 300 dpi, 3508 × 2480 px"),
+                            QStringLiteral("As shown, %1 × %2 px").arg(ui->Chart->width()).arg(ui->Chart->height())};
+    bool chosen = false;
+    const QString size = QInputDialog::getItem(this, QStringLiteral("Save image"),
+                                               QStringLiteral("Size (width × height in pixels):"), sizes, 0, true, &chosen);
+    if (!chosen)
+        return;
+    const QRegularExpressionMatch pixels = QRegularExpression(QStringLiteral("(\\d+) *[×x] *(\\d+)")).match(size);
+    const QSize asked = pixels.hasMatch() ? QSize(pixels.captured(1).toInt(), pixels.captured(2).toInt()) : QSize();
+    if (asked.width() < 100 || asked.height() < 100 || asked.width() > 20000 || asked.height() > 20000) {
+        QMessageBox::warning(this, QStringLiteral("Save image"),
+                             QStringLiteral("'%1' is not a size: width × height in pixels, each from 100 to 20000.").arg(size));
+        return;
+    }
+    runHandler(*this, [&] { writeImage(*file, asked); });
 }
 
 void PlotWindow::saveDataClick()

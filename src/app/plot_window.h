@@ -10,6 +10,7 @@
 
 #include "app/plot_calculation.h"
 #include "app/plot_chart.h"
+#include "app/plot_files.h"
 #include "core/calculator.h"
 #include "core/solve/solve.h"
 #include "core/sweep/plot_sweep.h"
@@ -45,7 +46,9 @@ public:
     void waitForCurves();
     // Writes the chart as drawn: SVG when `file` ends in ".svg", else PNG.
     // Throws the design file error of a write that fails.
-    void writeImage(const QString& file) const;
+    void writeImage(const QString& file, QSize pixels = defaultImageSize) const;
+    // The image's title: the calculator's window and every text and choice but the field varied.
+    QString imageTitle() const;
     // Writes the current sweep as the companion's CSV. Throws as writeImage.
     void writeData(const QString& file) const;
 

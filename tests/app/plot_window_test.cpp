@@ -306,22 +306,39 @@ TEST_F(PlotWindowTest, ShowsWhyARangeTextIsRefusedAndDrawsNothing)
     EXPECT_TRUE(curves(plot).isEmpty());
 }
 
+// At the size asked for, whatever the window's, titled with the calculator and its inputs; SVG in vector.
 TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
 {
-    PlotWindow& plot = openPlot("Form1");
+    PlotWindow& plot = openPlot("Form4");
     plot.resize(640, 480);
+    const QSize shown = in<PlotView>(plot, "Chart").size();
     const testing_support::TempFolder folder;
     const QString png = QString::fromStdString((folder / "plot.png").string());
+    const QString a4 = QString::fromStdString((folder / "a4.png").string());
     const QString svg = QString::fromStdString((folder / "plot.svg").string());
     plot.writeImage(png);
+    plot.writeImage(a4, QSize(3508, 2480));
     plot.writeImage(svg);
 
     QImage image;
     ASSERT_TRUE(image.load(png, "PNG"));
-    EXPECT_EQ(image.size(), in<PlotView>(plot, "Chart").size() * plot.devicePixelRatio());
+    EXPECT_EQ(image.size(), QSize(1600, 1000));
+    ASSERT_TRUE(image.load(a4, "PNG"));
+    EXPECT_EQ(image.size(), QSize(3508, 2480));
     QSvgRenderer drawing(svg);
     ASSERT_TRUE(drawing.isValid());
-    EXPECT_EQ(drawing.viewBox().size(), in<PlotView>(plot, "Chart").size());
+    EXPECT_EQ(drawing.viewBox().size(), QSize(1000, 625));
+    std::ifstream svgFile(std::filesystem::path((folder / "plot.svg").string()));
+    const std::string svgText((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(svgText.find("<image"), std::string::npos);
+    // The ball radius varies; the others are the window's.
+    EXPECT_NE(svgText.find("<title>Ball spark gap calculator\n"
+                           "Separation d (cm) 10, Maximum electric field E (V/cm) 30000, Gap type: 2 balls</title>"),
+              std::string::npos)
+        << svgText.substr(0, 400);
+    // The window's chart is as it was.
+    EXPECT_EQ(in<PlotView>(plot, "Chart").size(), shown);
+    EXPECT_EQ(in<PlotView>(plot, "Chart").chart()->title(), "");
 }
 
 // The read-out reads the computed point nearest to the pointer, as Save data writes it.
@@ -471,6 +488,7 @@ struct PlotShotCase {
     const char* items = "(none)";
     int zoomNotches = 0;  // of the wheel, a third of the way across
     bool readOut = false;  // with the pointer near the middle of the plot area
+    const char* image = nullptr;  // a file Save image writes too, at its default size
 };
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
@@ -509,6 +527,8 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
     const QPixmap shot = plot.screen()->grabWindow(plot.winId());
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(shot.save(QDir(folder).filePath(GetParam().file), "PNG")) << GetParam().file;
+    if (GetParam().image)
+        plot.writeImage(QDir(folder).filePath(GetParam().image));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -522,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"},
                                    "plot_sphere_gap.png"},
                       PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_types_read_out.png",
-                                   "GapTypesReadOut", "Gap type", 0, true},
+                                   "GapTypesReadOut", "Gap type", 0, true, "plot_spark_gap_saved_image.png"},
                       PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed",
                                    "(none)", 3},
                       PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
