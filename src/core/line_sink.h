@@ -30,6 +30,9 @@ public:
     virtual void AddQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
     // The shape a result took: one of `kind.values`.
     virtual void AddCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
+    // Why a builder cannot make what the results describe, as the end of a
+    // sentence ("the plate length is 0.00 cm, ..."); never part of the lines.
+    virtual void AddWarning(std::string_view /*reason*/) {}
     // A calculation pressed in a window has ended: the texts and choices it
     // read, as typed, and all it reported.
     virtual void AddCalculation(const Inputs& /*typed*/, const CalculationRow& /*row*/) {}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/number/fixed_text.h"
 
 namespace voltaro {
@@ -28,6 +29,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored strength = in.number("dielectric_strength", out);   // kV/mm
     const Stored safetyFactor = in.number("safety_factor", out);
     const Stored capacitance = in.number("capacitance", out);        // pF
+    warnOf(out, notPositive("wall thickness", thickness.value()));
 
     const Stored puncture{strength * (thickness * millimetresPerCentimetre)};  // kV
     const Stored working{puncture / safetyFactor};                                // kV

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/constants.h"
+#include "core/number/fixed_text.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
@@ -68,21 +69,29 @@ void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quan
 }
 
 // Appends the flat shape of a plate `h` long along the side between diameters
-// `top` and `bottom`, and returns its area (cm²).
-Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate, LineSink& out)
+// `top` and `bottom`, keeps it in `shape` but for its chords, and returns its area (cm²).
+Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate, UnrolledPlate& shape, LineSink& out)
 {
     const std::string name(plate.plate);
+    shape.topDiameter = top.value();
+    shape.bottomDiameter = bottom.value();
     if (bottom == top) {
         out.AddCase(plate.shape, "rectangle");
+        const Stored width{pi * bottom};  // cm
+        shape.width = width.value();
         appendValue(out, "* Flat " + name + " plate width = ", plate.flatWidth, pi * bottom);
         return Stored(pi * bottom * h);
     }
 
     // An annular sector; for a plate narrower at the top the radii and the angle come out negative.
     out.AddCase(plate.shape, "annular_sector");
+    shape.sector = true;
     const Stored rin{h / (top / bottom - 1)};      // cm
     const Stored rout{h / (1 - bottom / top)};     // cm
     const Stored alpha{(top - bottom) * 180 / h};  // degrees
+    shape.innerRadius = rin.value();
+    shape.outerRadius = rout.value();
+    shape.angle = alpha.value();
     appendValue(out, "* Outer radius of flat " + name + " plate = ", plate.outerRadius, rout);
     appendValue(out, "* Inner radius of flat " + name + " plate = ", plate.innerRadius, rin);
     appendValue(out, "* Angle of flat " + name + " plate = ", plate.angle, alpha);
@@ -92,6 +101,16 @@ Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate,
     appendValue(out, "* Outer chord = ", plate.outerChord, halfAngleSine * (2 * rout));
 
     return Stored((rout * rout - rin * rin) * pi * alpha * oneOver360);
+}
+
+// The plate from `h0` to `h0` + `h` along a cup side `s` long (cm), unless it lies on it.
+BuildProblem plateOffTheCup(Stored s, Stored h0, Stored h)
+{
+    const Extended end = h0 + h;
+    if (h0 >= 0 && end <= s)
+        return std::nullopt;
+    return "the plate, from " + FixedText(h0, 0, 2) + " to " + cmText(end) +
+           " along the side, runs off the cup's side of " + cmText(s.value());
 }
 
 void calculate(const Inputs& in, LineSink& out)
@@ -113,7 +132,9 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "External plate diameter at the bottom = ", externalPlate.bottomDiameter, db);
     appendValue(out, "Plate height along the cup = ", plateHeight, h);
 
-    const Stored aext = unroll(dt, db, h, externalPlate, out);  // cm²
+    LeydenJarPlates plates;
+    plates.length = h.value();
+    const Stored aext = unroll(dt, db, h, externalPlate, plates.external, out);  // cm²
     appendValue(out, "Area of external plate = ", externalPlate.area, aext);
 
     const Stored dti{dt - (2 * w)};  // cm
@@ -121,8 +142,13 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "Internal plate diameter at the top = ", internalPlate.topDiameter, dti);
     appendValue(out, "Internal plate diameter at the bottom = ", internalPlate.bottomDiameter, dbi);
 
-    const Stored aint = unroll(dti, dbi, h, internalPlate, out);  // cm²
+    const Stored aint = unroll(dti, dbi, h, internalPlate, plates.internal, out);  // cm²
     appendValue(out, "Area of internal plate = ", internalPlate.area, aint);
+
+    warnOf(out, notPositive("cup side length", s.value()));
+    warnOf(out, plateOffTheCup(s, h0, h));
+    warnOf(out, notPositive("cup wall thickness", w.value()));
+    warnOf(out, leydenJarProblems(plates));
 
     // As two flat plates of the mean area, w apart, and as two coaxial cylinders.
     appendValue(out, "Capacitance (2 plates) = ", capacitancePlates, (aext + aint) * 0.5L / w * 0.01L * epsilon0 * k);
@@ -132,7 +158,35 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "Capacitance (2 cylinders) = ", capacitanceCylinders, (twoPi * h * epsilon0 * k) / ((lb + lt) * 50));
 }
 
+// `name` as a message says it: "external plate".
+void notePlateProblems(BuildProblems& problems, const std::string& name, const UnrolledPlate& plate)
+{
+    const std::size_t before = problems.size();
+    note(problems, notPositive(name + "'s top diameter", plate.topDiameter));
+    note(problems, notPositive(name + "'s bottom diameter", plate.bottomDiameter));
+    if (problems.size() > before)
+        return;
+    if (!plate.sector) {
+        note(problems, notPositive(name + "'s width", plate.width));
+        return;
+    }
+    // From a full turn on, the sizes describe no cone: its side would lie flat or fold over.
+    const Extended angle{plate.angle};
+    if ((angle < 0 ? -angle : angle) >= 360)
+        problems.push_back("the " + name + "'s angle is " + FixedText(angle, 0, 2) +
+                           " degrees, a full turn or more, so no cup of these sizes unrolls flat");
+}
+
 }  // namespace
+
+BuildProblems leydenJarProblems(const LeydenJarPlates& plates)
+{
+    BuildProblems problems;
+    note(problems, notPositive("plate length", plates.length));
+    notePlateProblems(problems, "external plate", plates.external);
+    notePlateProblems(problems, "internal plate", plates.internal);
+    return problems;
+}
 
 const Calculator leydenJar{
     "leyden",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/calculators/build_checks.h"
 
 namespace voltaro {
 
@@ -8,5 +9,30 @@ namespace voltaro {
 // cut from, plate areas and the capacitance as two plates and as two cylinders.
 // Thirteen, seventeen or twenty-one lines.
 extern const Calculator leydenJar;
+
+// The flat shape of one Leyden jar plate, as the calculation gives it (cm,
+// degrees).
+struct UnrolledPlate {
+    double topDiameter = 0;
+    double bottomDiameter = 0;
+    bool sector = false;  // an annular sector; else a rectangle
+    // The sector's; a plate narrower at the top has negative radii and angle.
+    double outerRadius = 0;  // rout
+    double innerRadius = 0;  // rin, the radius of the bottom edge
+    double angle = 0;        // alpha
+    double innerChord = 0;
+    double outerChord = 0;
+    double width = 0;  // the rectangle's
+};
+
+struct LeydenJarPlates {
+    UnrolledPlate external;
+    UnrolledPlate internal;
+    double length = 0;  // h, along the side, cm
+};
+
+// Why the plates cannot be cut, in the order a cutting template refuses them:
+// a size that is not more than 0, or a sector of a full turn or more.
+BuildProblems leydenJarProblems(const LeydenJarPlates& plates);
 
 }  // namespace voltaro

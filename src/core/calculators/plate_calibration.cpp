@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/constants.h"
 #include "core/number/real48.h"
 
@@ -25,6 +26,11 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored r1 = in.number("Er1", out);  // cm
     const Stored r2 = in.number("Er2", out);  // cm
     const Stored t = in.number("Et2", out);   // cm
+    warnOf(out, notPositive("width of capacitor 1", w1.value()));
+    warnOf(out, notPositive("length of capacitor 1", l1.value()));
+    warnOf(out, notPositive("width of capacitor 2", w2.value()));
+    warnOf(out, notPositive("length of capacitor 2", l2.value()));
+    warnOf(out, notPositive("dielectric thickness", t.value()));
 
     // Capacitance is proportional to the effective area
     // Ai(x) = (Wi + 2x)(Li + 2x) + (π - 4)(ri + x)², so C1·A2(x) = C2·A1(x),

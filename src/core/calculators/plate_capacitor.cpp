@@ -1,8 +1,10 @@
 #include "core/calculators/plate_capacitor.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "core/calculators/build_checks.h"
 #include "core/constants.h"
 #include "core/number/real48.h"
 
@@ -74,10 +76,48 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity, effectiveArea);
 
     // A disk whose effective disk, grown by x, has the required area.
-    appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, sqrt(area * oneOverPi) - x);
+    const Stored diskRadius{sqrt(area * oneOverPi) - x};  // cm
+    appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, diskRadius);
+
+    warnOf(out, notPositive("dielectric thickness", t.value()));
+    const CapacitorPlates plates{w.value(),         l.value(), plateWidth.value(), plateLength.value(), r.value(),
+                                 static_cast<double>((margin + x).value()), diskRadius.value()};
+    warnOf(out, capacitorPlateProblems(plates));
+    if (2 * diskRadius > std::min(w.value(), l.value()))
+        out.AddWarning("the disk plate, " + cmText(2 * diskRadius) +
+                       " across, is larger than its dielectric, " + sizeText(w.value(), l.value()));
 }
 
 }  // namespace
+
+std::vector<std::string> capacitorPlateProblems(const CapacitorPlates& plates)
+{
+    BuildProblems problems;
+    const auto add = [&](const BuildProblem& problem) { note(problems, problem); };
+    add(notPositive("dielectric plate width", plates.dielectricWidth));
+    add(notPositive("dielectric plate length", plates.dielectricLength));
+    if (!problems.empty())
+        return problems;
+    if (plates.plateWidth > plates.dielectricWidth || plates.plateLength > plates.dielectricLength) {
+        add("the capacitor plate, " + sizeText(plates.plateWidth, plates.plateLength) + ", is larger than its dielectric, " +
+            sizeText(plates.dielectricWidth, plates.dielectricLength));
+    } else {
+        add(notPositive("capacitor plate width", plates.plateWidth));
+        add(notPositive("capacitor plate length", plates.plateLength));
+        if (!problems.empty())
+            return problems;
+    }
+    if (plates.cornerRadius < 0) {
+        add("the corner radius is " + cmText(plates.cornerRadius) + ", less than 0");
+    } else {
+        const Extended halfSide = Extended(std::min(plates.plateWidth, plates.plateLength)) * 0.5L;
+        if (Extended(plates.cornerRadius) > halfSide)
+            add("the corner radius, " + cmText(plates.cornerRadius) +
+                ", is more than half the capacitor plate's smaller side, " + cmText(Stored(halfSide).value()));
+    }
+    add(notPositive("disk plate radius", plates.diskRadius));
+    return problems;
+}
 
 const Calculator plateCapacitor{
     "plate",

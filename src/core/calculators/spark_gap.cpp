@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/number/fixed_text.h"
 #include "core/physics/field_utilisation.h"
 
@@ -21,6 +22,8 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored field = in.number("Edit3", out);       // V/cm
     const bool ballPlane = in.choice("RadioGroup1", out) == ballPlaneItem;
     out.AddCase(gapType, ballPlane ? "ball_plane" : "two_balls");
+    warnOf(out, notPositive("ball radius", radius.value()));
+    warnOf(out, notPositive("separation", separation.value()));
 
     const Stored voltage{fieldUtilisationVoltage(field, radius, separation, ballPlane)};  // V
     const Extended approximationDivisor =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
 #include "core/physics/air.h"
@@ -30,6 +31,23 @@ std::string kilovolts(Stored voltage)
     return FixedText(voltage, 1, 2) + " kV";
 }
 
+// Where the gap lies outside the calibrated range, if anywhere: the voltage is then an estimate only.
+BuildProblems outsideCalibration(bool toPlane, double diameter, double spacing, double density)
+{
+    BuildProblems problems;
+    if (toPlane)
+        problems.push_back("a sphere to an earthed plane is outside the calibrated range, two spheres");
+    if (!(diameter >= smallestCalibratedDiameter && diameter <= largestCalibratedDiameter))
+        problems.push_back("the sphere diameter, " + cmText(diameter) + ", is outside the calibrated 2 to 25 cm");
+    if (!(spacing >= smallestCalibratedSpacing && spacing <= diameter))
+        problems.push_back("the spacing, " + cmText(spacing) +
+                           ", is beyond the calibrated range, 0.1 cm to the sphere diameter");
+    if (!(density >= lowestCalibratedDensity && density <= highestCalibratedDensity))
+        problems.push_back("the relative air density, " + FixedText(density, 0, 4) +
+                           ", is outside the calibrated 0.8 to 1.1");
+    return problems;
+}
+
 void calculate(const Inputs& in, LineSink& out)
 {
     const Stored diameter = in.number("diameter", out);  // cm
@@ -37,6 +55,8 @@ void calculate(const Inputs& in, LineSink& out)
     const bool toPlane = in.choice("arrangement", out) == sphereToPlaneItem;
     const Stored density = readRelativeAirDensity(in, out);
     // A sphere or a gap of no size has no spark-over voltage.
+    warnOf(out, notPositive("sphere diameter", diameter.value()));
+    warnOf(out, notPositive("spacing", spacing.value()));
     if (!(diameter > 0) || !(spacing > 0))
         throw Error::fault(ErrorKind::InvalidOperation);
 
@@ -46,10 +66,9 @@ void calculate(const Inputs& in, LineSink& out)
         sphereGapBreakdownVoltage(diameter.value(), spacing.value(), density.value(), arrangement)};
     const Stored standardAirVoltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), 1, arrangement)};
     const Stored classic{fieldUtilisationVoltage(classicField, diameter / 2, spacing, toPlane)};
-    const bool calibrated = !toPlane && diameter.value() >= smallestCalibratedDiameter &&
-                            diameter.value() <= largestCalibratedDiameter &&
-                            spacing.value() >= smallestCalibratedSpacing && spacing.value() <= diameter.value() &&
-                            density.value() >= lowestCalibratedDensity && density.value() <= highestCalibratedDensity;
+    const BuildProblems uncalibrated =
+        outsideCalibration(toPlane, diameter.value(), spacing.value(), density.value());
+    const bool calibrated = uncalibrated.empty();
 
     // Every number is formatted before the first line, so a fault appends nothing.
     const std::string densityText = FixedText(density, 1, 4);
@@ -73,6 +92,7 @@ void calculate(const Inputs& in, LineSink& out)
         out.AddLine("Outside the calibrated range (two spheres of 2 to 25 cm, spacing 0.1 cm to the diameter, "
                     "relative air density 0.8 to 1.1): an estimate only");
     out.AddCase(validity, calibrated ? "calibrated" : "outside_calibrated_range");
+    warnOf(out, uncalibrated);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/calculators/sphere_gap.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
@@ -31,6 +32,7 @@ void calculate(const Inputs& in, LineSink& out)
     in.choice("arrangement", out);
     readRelativeAirDensity(in, out);
     // A sphere of no size has no spark-over voltage, at any spacing.
+    warnOf(out, notPositive("sphere diameter", diameter.value()));
     if (!(diameter > 0))
         throw Error::fault(ErrorKind::InvalidOperation);
 
@@ -57,6 +59,7 @@ void calculate(const Inputs& in, LineSink& out)
     for (std::size_t i = 0; i < sphereGap.cases.size(); ++i)
         if (!found.row.cases[i].empty())
             out.AddCase(sphereGap.cases[i], found.row.cases[i]);
+    warnOf(out, found.row.warnings);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
 #include "core/physics/air.h"
@@ -48,6 +49,7 @@ void calculate(const Inputs& in, LineSink& out)
     const bool isolated = in.choice("surroundings", out) == isolatedItem;
     const Stored surfaceFactor = in.number("surface_factor", out);
     const Stored density = readRelativeAirDensity(in, out);
+    warnOf(out, notPositive("sphere radius", radius.value()));
 
     const Extended heightOverRadius = height / radius;
     if (!isolated && !sphereClearsFloor(heightOverRadius))

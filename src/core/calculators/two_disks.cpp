@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
@@ -34,6 +35,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored a = in.number("EA", out);  // cm
     const Stored l = in.number("EL", out);  // cm
     const Stored r = diskRadius(l, a, out);
+    warnOf(out, twoDisksProblems(l.value(), a.value(), r.value()));
 
     // Every number is formatted before the sentence is appended, so a fault appends nothing.
     const std::string aText = FormatReal(a, 7, 2);
@@ -45,6 +47,17 @@ void calculate(const Inputs& in, LineSink& out)
 }
 
 }  // namespace
+
+std::vector<std::string> twoDisksProblems(double length, double width, double radius)
+{
+    BuildProblems problems;
+    note(problems, notPositive("plate's largest size", length));
+    note(problems, notPositive("plate's smaller size", width));
+    // Only a plate of no size gives disks of none.
+    if (problems.empty())
+        note(problems, notPositive("disk radius", radius));
+    return problems;
+}
 
 const Calculator twoDisks{
     "disks",

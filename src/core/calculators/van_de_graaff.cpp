@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calculators/build_checks.h"
 #include "core/constants.h"
 #include "core/number/fixed_text.h"
 
@@ -51,6 +52,14 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Stored v = in.choice("RGvoltage", out) == 0 ? vmax : Stored(1000 * vg);  // V
     appendValue(out, "Terminal voltage: ", terminalVoltage, 0.001L * v, 5, 1);
+
+    warnOf(out, notPositive("terminal radius", r.value()));
+    warnOf(out, notPositive("belt width", w.value()));
+    warnOf(out, notPositive("pulley diameter", dp.value()));
+    warnOf(out, notPositive("distance between the pulley centres", s.value()));
+    if (v > vmax && vmax > 0)
+        out.AddWarning("the terminal voltage, " + FixedText(0.001L * v, 0, 1) + " kV, is more than the " + FixedText(vmaxKilovolts, 0, 1) +
+                       " kV the terminal holds before the air breaks down");
 
     const Stored beltLength{(2 * s) + (pi * dp)};  // cm
     appendValue(out, "Belt length: ", beltLengthQuantity, beltLength, 5, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calculators/two_disks.h"
 #include "core/drawing/calculation_report.h"
 #include "core/number/fixed_text.h"
 
@@ -25,9 +26,7 @@ std::string centreText(Point centre)
 
 Drawing twoDisksTemplate(const TwoDisks& disks, const std::vector<InputValue>& inputs)
 {
-    requirePositive("plate's largest size", disks.length);
-    requirePositive("plate's smaller size", disks.width);
-    requirePositive("disk radius", disks.radius);
+    refuse(twoDisksProblems(disks.length, disks.width, disks.radius));
 
     const Extended length = Extended(disks.length) * mmPerCm;
     const Extended width = Extended(disks.width) * mmPerCm;

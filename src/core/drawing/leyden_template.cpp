@@ -6,7 +6,6 @@
 
 #include "core/constants.h"
 #include "core/drawing/calculation_report.h"
-#include "core/errors.h"
 #include "core/number/fixed_text.h"
 
 namespace voltaro {
@@ -68,12 +67,6 @@ Extended addLabelsBelow(Piece& piece, const std::vector<std::string>& lines, Ext
 Block sectorBlock(const std::string& id, const std::string& name, const UnrolledPlate& plate)
 {
     const Extended alpha = magnitude(plate.angle);
-    // From a full turn on, the sizes describe no cone: its side would lie flat or fold over.
-    if (alpha >= 360) {
-        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the " + name + "'s angle is " +
-                                               FixedText(plate.angle, 0, 2) +
-                                               " degrees, a full turn or more, so no cup of these sizes unrolls flat");
-    }
     const Extended outer = magnitude(plate.outerRadius) * mmPerCm;
     const Extended inner = magnitude(plate.innerRadius) * mmPerCm;
     const Extended bottomRadius = inner;  // the bottom edge has the bottom diameter's length
@@ -177,11 +170,8 @@ Block rectangleBlock(const std::string& id, const std::string& name, const Unrol
 // `name` as a message says it: "external plate".
 Block plateBlock(const std::string& id, const std::string& name, const UnrolledPlate& plate, double length)
 {
-    requirePositive(name + "'s top diameter", plate.topDiameter);
-    requirePositive(name + "'s bottom diameter", plate.bottomDiameter);
     if (plate.sector)
         return sectorBlock(id, name, plate);
-    requirePositive(name + "'s width", plate.width);
     return rectangleBlock(id, name, plate, length);
 }
 
@@ -189,7 +179,7 @@ Block plateBlock(const std::string& id, const std::string& name, const UnrolledP
 
 Drawing leydenJarTemplate(const LeydenJarPlates& plates, const std::vector<InputValue>& inputs)
 {
-    requirePositive("plate length", plates.length);
+    refuse(leydenJarProblems(plates));
     return sheet("Cutting template: Leyden jar", inputs,
                  {plateBlock("external-plate", "external plate", plates.external, plates.length),
                   plateBlock("internal-plate", "internal plate", plates.internal, plates.length)});

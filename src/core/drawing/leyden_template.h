@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/calculators/leyden_jar.h"
 #include "core/drawing/drawing.h"
 #include "core/drawing/sheet.h"
 
@@ -9,27 +10,6 @@ namespace voltaro {
 
 struct Calculator;
 class CalculationReport;
-
-// The flat shape of one Leyden jar plate, as the calculation gives it (cm,
-// degrees).
-struct UnrolledPlate {
-    double topDiameter = 0;
-    double bottomDiameter = 0;
-    bool sector = false;  // an annular sector; else a rectangle
-    // The sector's; a plate narrower at the top has negative radii and angle.
-    double outerRadius = 0;  // rout
-    double innerRadius = 0;  // rin, the radius of the bottom edge
-    double angle = 0;        // alpha
-    double innerChord = 0;
-    double outerChord = 0;
-    double width = 0;  // the rectangle's
-};
-
-struct LeydenJarPlates {
-    UnrolledPlate external;
-    UnrolledPlate internal;
-    double length = 0;  // h, along the side, cm
-};
 
 // The external and the internal plate, each labelled with its dimensions and
 // an arrow to its bottom edge. A sector is drawn with its arcs' centre below

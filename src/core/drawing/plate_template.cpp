@@ -4,18 +4,12 @@
 #include <string>
 
 #include "core/drawing/calculation_report.h"
-#include "core/errors.h"
 #include "core/number/fixed_text.h"
 
 namespace voltaro {
 namespace {
 
 constexpr long double clearance = 2;  // mm between a piece and its labels
-
-std::string sizeText(double width, double length)
-{
-    return FixedText(width, 0, 2) + " x " + cmText(length);
-}
 
 // `lines` under a piece `height` high; returns the block's height and widens `widest` to them.
 Extended addLabelsBelow(Piece& piece, const std::vector<std::string>& lines, Extended height, Extended& widest)
@@ -27,31 +21,6 @@ Extended addLabelsBelow(Piece& piece, const std::vector<std::string>& lines, Ext
         y = y + lineStep(textHeight);
     }
     return y - lineStep(textHeight);
-}
-
-void refuseUndrawable(const CapacitorPlates& plates)
-{
-    requirePositive("dielectric plate width", plates.dielectricWidth);
-    requirePositive("dielectric plate length", plates.dielectricLength);
-    if (plates.plateWidth > plates.dielectricWidth || plates.plateLength > plates.dielectricLength) {
-        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the capacitor plate, " +
-                                               sizeText(plates.plateWidth, plates.plateLength) +
-                                               ", is larger than its dielectric, " +
-                                               sizeText(plates.dielectricWidth, plates.dielectricLength));
-    }
-    requirePositive("capacitor plate width", plates.plateWidth);
-    requirePositive("capacitor plate length", plates.plateLength);
-    if (plates.cornerRadius < 0)
-        throw Error(ErrorKind::Undrawable,
-                    "Cannot draw the template: the corner radius is " + cmText(plates.cornerRadius) + ", less than 0");
-    const Extended halfSide = Extended(std::min(plates.plateWidth, plates.plateLength)) * 0.5L;
-    if (Extended(plates.cornerRadius) > halfSide) {
-        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the corner radius, " +
-                                               cmText(plates.cornerRadius) +
-                                               ", is more than half the capacitor plate's smaller side, " +
-                                               cmText(Stored(halfSide).value()));
-    }
-    requirePositive("disk plate radius", plates.diskRadius);
 }
 
 Block capacitorBlock(const CapacitorPlates& plates)
@@ -98,7 +67,7 @@ Block diskBlock(const CapacitorPlates& plates)
 
 Drawing plateCapacitorTemplate(const CapacitorPlates& plates, const std::vector<InputValue>& inputs)
 {
-    refuseUndrawable(plates);
+    refuse(capacitorPlateProblems(plates));
     return sheet("Cutting template: plate capacitor", inputs, {capacitorBlock(plates), diskBlock(plates)});
 }
 

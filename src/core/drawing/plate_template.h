@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/calculators/plate_capacitor.h"
 #include "core/drawing/drawing.h"
 #include "core/drawing/sheet.h"
 
@@ -9,17 +10,6 @@ namespace voltaro {
 
 struct Calculator;
 class CalculationReport;
-
-// A plate capacitor's plates, as the calculation gives them (cm).
-struct CapacitorPlates {
-    double dielectricWidth = 0;   // W, drawn across
-    double dielectricLength = 0;  // L, drawn down
-    double plateWidth = 0;        // Pw
-    double plateLength = 0;       // Pl
-    double cornerRadius = 0;      // r
-    double margin = 0;            // from the dielectric's edges to the plate's: m + x
-    double diskRadius = 0;        // Rd
-};
 
 // The dielectric's outline for reference with the capacitor plate centred on
 // it, and on its own the disk plate of the same capacitance with its centre

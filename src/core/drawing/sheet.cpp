@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "core/errors.h"
-#include "core/number/fixed_text.h"
 
 namespace voltaro {
 namespace {
@@ -105,16 +104,10 @@ Drawing sheet(const std::string& title, const std::vector<InputValue>& inputs, c
 
 namespace voltaro {
 
-std::string cmText(double cm)
+void refuse(const BuildProblems& problems)
 {
-    return FixedText(cm, 0, 2) + " cm";
-}
-
-void requirePositive(std::string_view what, double cm)
-{
-    if (!(cm > 0))
-        throw Error(ErrorKind::Undrawable, "Cannot draw the template: the " + std::string(what) + " is " + cmText(cm) +
-                                               ", and every size must be more than 0");
+    if (!problems.empty())
+        throw Error(ErrorKind::Undrawable, "Cannot draw the template: " + problems.front());
 }
 
 }  // namespace voltaro

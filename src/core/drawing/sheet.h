@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculators/build_checks.h"
 #include "core/drawing/drawing.h"
 
 namespace voltaro {
@@ -49,11 +50,7 @@ Drawing sheet(const std::string& title, const std::vector<InputValue>& inputs, c
 
 namespace voltaro {
 
-// Refuses a template whose `what` ("plate length") is `cm` long, unless that
-// is more than 0.
-void requirePositive(std::string_view what, double cm);
-
-// A size as the templates print it: "68.55 cm".
-std::string cmText(double cm);
+// Refuses a template with the first of `problems`, when there is one.
+void refuse(const BuildProblems& problems);
 
 }  // namespace voltaro

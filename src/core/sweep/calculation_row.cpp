@@ -17,6 +17,7 @@ void RowRecorder::clear()
     row_.inputs.assign(calc.fields.size() + calc.choices.size(), std::nullopt);
     row_.quantities.assign(calc.quantities.size(), std::nullopt);
     row_.cases.assign(calc.cases.size(), {});
+    row_.warnings.clear();
     row_.fault.clear();
     error_.reset();
     linesUsed_ = 0;
@@ -110,6 +111,13 @@ void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
                 }
     throw std::logic_error(std::string(row_.calculator->name) + " reported a case it does not list: " +
                            std::string(kind.name) + " " + std::string(value));
+}
+
+void RowRecorder::AddWarning(std::string_view reason)
+{
+    row_.warnings.emplace_back(reason);
+    if (alsoTo_)
+        alsoTo_->AddWarning(reason);
 }
 
 }  // namespace voltaro

@@ -22,6 +22,8 @@ struct CalculationRow {
     // By position in `cases`; empty where not reached.
     std::vector<std::string_view> cases;
     std::vector<std::string> lines;
+    // Why a builder cannot make what it gives, as LineSink::AddWarning has them.
+    std::vector<std::string> warnings;
     // The message of the error that stopped it; empty when it ran to its end.
     std::string fault;
 
@@ -49,6 +51,7 @@ private:
     void AddInput(std::string_view name, double value) override;
     void AddQuantity(const QuantityInfo& quantity, long double value) override;
     void AddCase(const CaseInfo& kind, std::string_view value) override;
+    void AddWarning(std::string_view reason) override;
 
     CalculationRow row_;
     LineSink* alsoTo_;

@@ -27,6 +27,7 @@ struct Run {
     std::vector<std::pair<std::string, double>> inputs;
     std::vector<std::pair<std::string, long double>> quantities;
     std::map<std::string, std::string> cases;
+    std::vector<std::string> warnings;
     std::string message;  // the error's message; empty when it ran to its end
     std::string field;    // the box whose text was refused
 
@@ -54,6 +55,7 @@ public:
     {
         run_.cases.insert_or_assign(std::string(kind.name), std::string(value));
     }
+    void AddWarning(std::string_view reason) override { run_.warnings.emplace_back(reason); }
 
 private:
     Run& run_;

@@ -1,0 +1,43 @@
+#include "core/calculators/build_checks.h"
+
+#include "core/number/fixed_text.h"
+
+namespace voltaro {
+
+std::string cmText(Extended cm)
+{
+    return FixedText(cm, 0, 2) + " cm";
+}
+
+std::string sizeText(double width, double length)
+{
+    return FixedText(width, 0, 2) + " x " + cmText(length);
+}
+
+BuildProblem notPositive(std::string_view what, double cm)
+{
+    if (cm > 0)
+        return std::nullopt;
+    return "the " + std::string(what) + " is " + cmText(cm) + ", and every size must be more than 0";
+}
+
+bool note(BuildProblems& problems, const BuildProblem& problem)
+{
+    if (problem)
+        problems.push_back(*problem);
+    return problem.has_value();
+}
+
+void warnOf(LineSink& out, const BuildProblem& problem)
+{
+    if (problem)
+        out.AddWarning(*problem);
+}
+
+void warnOf(LineSink& out, const BuildProblems& problems)
+{
+    for (const std::string& problem : problems)
+        out.AddWarning(problem);
+}
+
+}  // namespace voltaro
