@@ -53,7 +53,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     }
     const Sweep sweep(calc, request.texts, std::move(request.swept));
 
-    const auto writer = makeRowWriter(request.format, out);
+    const auto writer = makeRowWriter(request.format, out, err);
     writer->begin(calc);
     if (loadError) {
         writer->write(RowRecorder(calc).failed(loadError->message()));

@@ -33,6 +33,7 @@ nlohmann::ordered_json calculationJson(const CalculationRow& row)
         {"cases", std::move(cases)},
         {"lines", row.lines},
         {"fault", row.faulted() ? Json(row.fault) : Json(nullptr)},
+        {"warnings", row.warnings},
     };
 }
 

@@ -8,7 +8,8 @@ namespace voltaro {
 
 // A calculation as the JSON output writes it: {"calculator", "inputs" (keyed
 // as the CSV header names them), "quantities" (each {"value", "unit"}),
-// "cases", "lines", "fault" (null when none)}, holding only what it reached.
+// "cases", "lines", "fault" (null when none), "warnings" (a list, empty when
+// none)}, holding only what it reached.
 nlohmann::ordered_json calculationJson(const CalculationRow& row);
 
 // `object` on one line; a text that is not valid UTF-8 has its bad bytes

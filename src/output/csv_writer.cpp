@@ -55,7 +55,7 @@ void CsvWriter::begin(const Calculator& calculator)
         appendField(record_, kind.name);
         record_ += ',';
     }
-    record_ += "fault\n";
+    record_ += "fault,warnings\n";
     out_ << record_;
 }
 
@@ -77,6 +77,14 @@ void CsvWriter::write(const CalculationRow& row)
         record_ += ',';
     }
     appendField(record_, terminalText(row.fault));
+    record_ += ',';
+    warnings_.clear();
+    for (const std::string& warning : row.warnings) {
+        if (!warnings_.empty())
+            warnings_ += "; ";
+        warnings_ += warning;
+    }
+    appendField(record_, terminalText(warnings_));
     record_ += '\n';
     out_ << record_;
 }

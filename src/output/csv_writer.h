@@ -8,7 +8,8 @@
 namespace voltaro {
 
 // RFC 4180 with LF line ends: a header of the input names, the quantity names
-// with their units in brackets, the case names and "fault", then one record per
+// with their units in brackets, the case names, "fault" and "warnings" (each
+// warning of the calculation, "; " between two), then one record per
 // calculation. Numbers are the shortest texts that read back to the same double;
 // what a calculation did not reach stays empty.
 class CsvWriter : public RowWriter {
@@ -20,6 +21,7 @@ public:
 private:
     std::ostream& out_;
     std::string record_;  // reused, so that a row costs no allocation
+    std::string warnings_;
 };
 
 // The shortest text that reads back as `value` rounded to a double; beyond the

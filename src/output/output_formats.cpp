@@ -13,10 +13,10 @@ std::span<const std::string_view> outputFormats()
     return names;
 }
 
-std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out)
+std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out, std::ostream& err)
 {
     if (format == "lines")
-        return std::make_unique<LinesWriter>(out);
+        return std::make_unique<LinesWriter>(out, err);
     if (format == "csv")
         return std::make_unique<CsvWriter>(out);
     if (format == "json")

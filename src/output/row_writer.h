@@ -24,7 +24,8 @@ public:
 
 // The formats --format takes, the first being the default.
 std::span<const std::string_view> outputFormats();
-// A writer of `format` (one of outputFormats()) to `out`; nullptr for any other name.
-std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out);
+// A writer of `format` (one of outputFormats()) to `out`, and to `err` what the
+// format has no place for; nullptr for any other name.
+std::unique_ptr<RowWriter> makeRowWriter(std::string_view format, std::ostream& out, std::ostream& err);
 
 }  // namespace voltaro

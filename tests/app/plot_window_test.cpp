@@ -282,10 +282,11 @@ TEST_F(PlotWindowTest, LeavesFaultingPointsOutAndCountsThem)
 
     const std::vector<std::string> records = savedData(plot);
     ASSERT_EQ(records.size(), 202u);
+    const auto faultColumn = fields(records[0]).indexOf(u"fault");
     std::vector<std::string> faults;
     for (std::size_t i = 1; i < records.size(); ++i)
-        if (!fields(records[i]).back().isEmpty())
-            faults.push_back(fields(records[i]).back().toStdString());
+        if (!fields(records[i])[faultColumn].isEmpty())
+            faults.push_back(fields(records[i])[faultColumn].toStdString());
     ASSERT_FALSE(faults.empty());
     ASSERT_LT(faults.size(), 201u);
     // Broken at the faults, every other point drawn.

@@ -82,7 +82,8 @@ TEST(CommandLine, FaultKeepsEarlierLinesAndReportsTheMessage)
 {
     const Result r = calc({"vdg", "Ewidth=0"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0.00 cm, and every size must be more than 0\n"
+                     "Floating point division by zero.\n");
     EXPECT_NE(r.out.find("Pulley rotation speed 1948.82 rpm\n"), std::string::npos);
     EXPECT_EQ(r.out.find("Charging time"), std::string::npos);
 }
@@ -281,7 +282,8 @@ TEST(CommandLine, AFaultingRowIsWrittenAndTheSweepGoesOn)
     EXPECT_EQ(csv.err, "Floating point division by zero.\n");
     const auto records = linesOf(csv.out);
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[2], "0,10,30000,0,,,two_balls,Floating point division by zero");
+    EXPECT_EQ(records[2], "0,10,30000,0,,,two_balls,Floating point division by zero,"
+                          "\"the ball radius is 0.00 cm, and every size must be more than 0\"");
     EXPECT_EQ(cellsOf(records[3])[0], "-1");
 
     const Result json = calc({"gap", "Edit1=1:-1:-1", "--format", "json"});
@@ -293,14 +295,47 @@ TEST(CommandLine, AFaultingRowIsWrittenAndTheSweepGoesOn)
     EXPECT_EQ(linesOf(lines.out).size(), 4u) << "two calculations of two lines each";
 }
 
+// The plate of 1000 pF is larger than its dielectric: the lines stay as the log
+// has them, the warnings go where each format keeps them, and it is no failure.
+TEST(CommandLine, WarningsOfADesignThatCannotBeBuilt)
+{
+    const std::string plate = "the capacitor plate, 28.57 x 28.57 cm, is larger than its dielectric, 10.00 x 10.00 cm";
+    const std::string disk = "the disk plate, 32.33 cm across, is larger than its dielectric, 10.00 x 10.00 cm";
+
+    const Result lines = calc({"plate", "Ec=1000"});
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.err, "voltaro-calc: warning: " + plate + "\nvoltaro-calc: warning: " + disk + "\n");
+    EXPECT_NE(lines.out.find("Margin in the plate:      -9.29 cm\n"), std::string::npos) << lines.out;
+    EXPECT_EQ(lines.out.find("warning"), std::string::npos);
+
+    const Result csv = calc({"plate", "Ec=1000", "--format", "csv"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    const auto records = linesOf(csv.out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].ends_with(",fault,warnings")) << records[0];
+    EXPECT_TRUE(records[1].ends_with(",,\"" + plate + "; " + disk + "\"")) << records[1];
+
+    const Result json = calc({"plate", "Ec=1000", "--format", "json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, "");
+    const auto object = nlohmann::json::parse(json.out);
+    EXPECT_TRUE(object["fault"].is_null());
+    EXPECT_EQ(object["warnings"], nlohmann::json::array({plate, disk}));
+
+    const Result buildable = calc({"plate", "--format", "json"});
+    EXPECT_EQ(buildable.err, "");
+    EXPECT_EQ(nlohmann::json::parse(buildable.out)["warnings"], nlohmann::json::array());
+}
+
 TEST(CommandLine, SweepsFromStandardInputAndFromAFile)
 {
     const Result r = calc({"disks", "EA=@-", "--format", "csv"}, "20\r\n80\n6,75\n");
     EXPECT_EQ(r.status, 1);
     const auto records = linesOf(r.out);
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[1], "100,20,10,side_by_side,");
-    EXPECT_EQ(records[3], ",,,,\"'6,75' is not a valid number\"");
+    EXPECT_EQ(records[1], "100,20,10,side_by_side,,");
+    EXPECT_EQ(records[3], ",,,,\"'6,75' is not a valid number\",");
 
     testing_support::TempFolder folder;
     const std::string file = (folder / "sizes.txt").string();
@@ -363,7 +398,11 @@ TEST_F(CommandLineDesignTest, LoadOfAOneLineFileStopsAtStepNine)
 {
     const Result r = calc({"vdg", "--load", design("10")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Invalid floating point operation.\n");
+    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0.00 cm, and every size must be more than 0\n"
+                     "voltaro-calc: warning: the pulley diameter is 0.00 cm, and every size must be more than 0\n"
+                     "voltaro-calc: warning: the distance between the pulley centres is 0.00 cm, and every size "
+                     "must be more than 0\n"
+                     "Invalid floating point operation.\n");
     EXPECT_EQ(r.out,
               "\n"
               "Van de Graaff generator calculations\n"
@@ -384,7 +423,7 @@ TEST_F(CommandLineDesignTest, LoadFailureIsTheRowsFault)
     EXPECT_EQ(r.err, "File not found.\n");
     const auto records = linesOf(r.out);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1], std::string(7 + 11, ',') + "File not found") << "seven inputs, eleven quantities";
+    EXPECT_EQ(records[1], std::string(7 + 11, ',') + "File not found,") << "seven inputs, eleven quantities";
 }
 
 TEST_F(CommandLineDesignTest, LoadFailuresShowTheMessageBoxText)

@@ -43,7 +43,7 @@ TEST(SolveCommand, BeyondWhatTheBallsReachSaysHowFarTheyGo)
     const auto records = linesOf(csv.out);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], "1,,30000,0,,,,\"No solution: spark_voltage only reaches 2.9–56.9 kV for separation "
-                          "0.1–20 cm (lowest at 0.1 cm, highest at 20 cm)\"");
+                          "0.1–20 cm (lowest at 0.1 cm, highest at 20 cm)\",");
 }
 
 TEST(SolveCommand, OneSolvePerRowOfASweepOfAnotherField)

@@ -75,7 +75,7 @@ TEST_P(HistoryRecordRoundTrip, HoldsTheObjectVoltaroCalcWrites)
     for (const auto& item : record.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"time", "calculator", "texts", "choices", "inputs", "quantities",
-                                              "cases", "lines", "fault"}));
+                                              "cases", "lines", "fault", "warnings"}));
     for (const char* added : {"time", "texts", "choices"})
         record.erase(added);
     EXPECT_EQ(record.dump() + '\n', written.str());
@@ -135,8 +135,8 @@ TEST_P(HistoryLineWithoutARecord, IsPassedOver)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HistoryLineWithoutARecord,
-    testing::Values(EditCase{"Empty", "", ""}, EditCase{"Torn", "\"fault\":null}", "\"fault\":nu"},
-                    EditCase{"FollowedByATornOne", "null}", "null}{\"ti"}, EditCase{"NotAnObject", "", "[1,2]"},
+    testing::Values(EditCase{"Empty", "", ""}, EditCase{"Torn", "\"warnings\":[]}", "\"warnings\":["},
+                    EditCase{"FollowedByATornOne", "[]}", "[]}{\"ti"}, EditCase{"NotAnObject", "", "[1,2]"},
                     EditCase{"UnknownCalculator", "\"gap\"", "\"gaps\""},
                     EditCase{"NoTime", "\"time\"", "\"when\""}, EditCase{"NoTexts", "\"texts\"", "\"text\""},
                     EditCase{"LinesNotTexts", "\"lines\":[", "\"lines\":[1,"},

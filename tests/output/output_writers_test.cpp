@@ -98,12 +98,13 @@ TEST_P(OutputWriters, CsvReadsBackToTheSameDoubles)
     ASSERT_EQ(records.size(), rows.size() + 1);
     const Record& header = records[0];
     const std::size_t inputs = calc.fields.size() + calc.choices.size();
-    ASSERT_EQ(header.size(), inputs + calc.quantities.size() + calc.cases.size() + 1);
+    ASSERT_EQ(header.size(), inputs + calc.quantities.size() + calc.cases.size() + 2);
     for (std::size_t f = 0; f < calc.fields.size(); ++f)
         EXPECT_EQ(header[f], nameWithUnit(calc.fields[f].readable(), calc.fields[f].unit));
     for (std::size_t c = 0; c < calc.choices.size(); ++c)
         EXPECT_EQ(header[calc.fields.size() + c], calc.choices[c].readable());
-    EXPECT_EQ(header.back(), "fault");
+    EXPECT_EQ(header[header.size() - 2], "fault");
+    EXPECT_EQ(header.back(), "warnings");
     for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
         const std::string unit(calc.quantities[q].unit);
         EXPECT_EQ(header[inputs + q], std::string(calc.quantities[q].name) + (unit.empty() ? "" : " [" + unit + "]"));
@@ -127,9 +128,10 @@ TEST_P(OutputWriters, CsvReadsBackToTheSameDoubles)
                 EXPECT_EQ(cell, "");
             }
         }
-        EXPECT_EQ(record.back(), rows[r].fault);
+        EXPECT_EQ(record[record.size() - 2], rows[r].fault);
+        EXPECT_EQ(record.back(), "");
     }
-    EXPECT_EQ(records.back().back(), "'1,5' is not a valid number");
+    EXPECT_EQ(records.back()[records.back().size() - 2], "'1,5' is not a valid number");
 }
 
 TEST_P(OutputWriters, JsonParsesBackToTheRow)
@@ -205,8 +207,10 @@ TEST(OutputWriters, LinesAreTheLogsLines)
     CalculationRow row;
     row.lines = {"", "a", "b"};
     std::ostringstream out;
-    LinesWriter(out).write(row);
+    std::ostringstream err;
+    LinesWriter(out, err).write(row);
     EXPECT_EQ(out.str(), "\na\nb\n");
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

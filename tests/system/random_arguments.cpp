@@ -303,7 +303,11 @@ std::string fault(const Run& run, const std::vector<std::string>& args)
     if (hasInfOrNan(withoutRefusedTexts(run.out, args)))
         return "wrote Inf or NaN";
     if (status == 1) {
-        const auto lines = static_cast<std::size_t>(std::count(run.err.begin(), run.err.end(), '\n'));
+        // Warnings come before the message, one line each, in the lines format.
+        std::size_t lines = 0;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);)
+            lines += line.starts_with("voltaro-calc: warning: ") ? 0 : 1;
         std::size_t expected = 1;
         if (RandomArguments::sweeps(args)) {
             if (!json)
