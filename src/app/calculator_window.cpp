@@ -17,6 +17,7 @@ namespace voltaro {
 CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log) : row_(row), log_(log)
 {
     setUpCalculatorForm(*this, row.form);
+    warningLine_ = new WarningLine(*this);
     pressFocusedButtonOnReturn(*this);
     moveToDesignedPosition(*this, {row.position.x, row.position.y});
     std::set<std::string_view> boxesPressingAButton;
@@ -27,7 +28,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
                 connect(&control<QLineEdit>(field.name), &QLineEdit::returnPressed, &pushButton,
                         &QAbstractButton::click);
         connect(&pushButton, &QPushButton::clicked, this,
-                [this, &button] { runCalculator(*this, *button.calculator, log_); });
+                [this, &button] { run(*button.calculator); });
     }
     if (!row.plotButton.empty())
         connect(&control<QPushButton>(row.plotButton), &QPushButton::clicked, this,
@@ -42,7 +43,14 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
 
 CalculatorWindow::~CalculatorWindow() = default;
 
-void CalculatorWindow::calculate() { runCalculator(*this, row_.calculator(), log_); }
+void CalculatorWindow::calculate() { run(row_.calculator()); }
+
+void CalculatorWindow::run(const Calculator& calculator)
+{
+    warningLine_->clearWarnings();
+    WarningSplitter sink(log_, *warningLine_);
+    runCalculator(*this, calculator, sink);
+}
 
 void CalculatorWindow::missingControl(std::string_view name) const
 {

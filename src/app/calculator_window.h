@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "app/qt_text.h"
+#include "app/warning_line.h"
 #include "core/calculator_table.h"
 #include "core/line_sink.h"
 
@@ -39,8 +40,12 @@ protected:
 private:
     [[noreturn]] void missingControl(std::string_view name) const;
 
+    // Runs `calculator` on the window's texts, its lines to the log and its warnings to the warning line.
+    void run(const Calculator& calculator);
+
     const CalculatorWindowRow& row_;
     LineSink& log_;
+    WarningLine* warningLine_;
 };
 
 }  // namespace voltaro

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QtTest/QTest>
 
 #include "app/radio_group.h"
@@ -165,6 +166,47 @@ TEST_F(VanDeGraaffWindow, ARefusedTextGetsTheFocusWithItsTextSelected)
     // Under a window manager the focus comes back when it has activated the window.
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &box("Eturns"); }));
     EXPECT_EQ(box("Eturns").selectedText(), "6,75");
+}
+
+class WarningLineTest : public testing_support::VoltaroTest {
+protected:
+    QLabel& line() const { return control<QLabel>("Form5", "Lwarning"); }
+    void calculate(const QString& capacitance)
+    {
+        control<QLineEdit>("Form5", "Ec").setText(capacitance);
+        control<QPushButton>("Form5", "Button1").click();
+    }
+};
+
+// A plate of 1000 pF does not fit its dielectric: the line under the buttons
+// says so, the log keeps its lines alone, and the next calculation clears it.
+TEST_F(WarningLineTest, ShowsTheWarningsOfTheLastCalculationOnly)
+{
+    window("Form5").show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window("Form5")));
+    EXPECT_TRUE(line().text().isEmpty());
+
+    const qsizetype before = logLines().size();
+    calculate("1000");
+    const QString plate =
+        "Warning: the capacitor plate, 28.57 x 28.57 cm, is larger than its dielectric, 10.00 x 10.00 cm";
+    const QString disk = "Warning: the disk plate, 32.33 cm across, is larger than its dielectric, 10.00 x 10.00 cm";
+    EXPECT_EQ(line().text(), plate + " (and 1 more)");
+    EXPECT_EQ(line().toolTip(), plate + "\n" + disk);
+    EXPECT_TRUE(line().isVisible());
+    const QStringList appended = linesAfter(before - 1);
+    EXPECT_TRUE(appended.contains("Margin in the plate:      -9.29 cm")) << appended.join('\n').toStdString();
+    EXPECT_FALSE(appended.join('\n').contains("Warning"));
+
+    // Below the buttons, clear of every control, which keep their designed room.
+    EXPECT_EQ(control<QScrollArea>("Form5", "ClientArea").size(), QSize(544, 282));
+    const QWidget& controls = *control<QPushButton>("Form5", "Button1").parentWidget();
+    const QPoint lineTop = line().mapTo(&window("Form5"), QPoint(0, 0));
+    EXPECT_GE(lineTop.y(), controls.mapTo(&window("Form5"), QPoint(0, controls.height())).y());
+
+    calculate("38");
+    EXPECT_TRUE(line().text().isEmpty());
+    EXPECT_TRUE(line().toolTip().isEmpty());
 }
 
 }  // namespace

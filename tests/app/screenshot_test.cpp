@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -15,13 +16,18 @@
 namespace voltaro {
 namespace {
 
-// Saves a PNG of each window as it opens, default texts in its boxes, into
-// the folder VOLTARO_SCREENSHOTS names, for people to look at. The run on a
+// Saves a PNG of each window as it opens, default texts in its boxes (and of
+// the plate capacitor window showing a warning), into the folder
+// VOLTARO_SCREENSHOTS names, for people to look at. The run on a
 // virtual X display (tests/display/CMakeLists.txt) takes them from the screen.
 
 struct ScreenshotCase {
     std::string window;
     std::string file;
+    std::string name = window;
+    // Typed into the window, then its button pressed, before the shot.
+    std::map<std::string, QString> texts = {};
+    std::string button = {};
 };
 
 // The PNG of a window: the names data/screenshots/ publishes, else its
@@ -41,6 +47,8 @@ std::vector<ScreenshotCase> windowShots()
     std::vector<ScreenshotCase> cases{{"Form0", "main_window.png"}};
     for (const CalculatorWindowRow& row : calculatorTable())
         cases.push_back({std::string(row.name), fileName(row) + ".png"});
+    // The warning line under the buttons.
+    cases.push_back({"Form5", "plate_capacitor_warning.png", "Form5Warning", {{"Ec", "1000"}}, "Button1"});
     return cases;
 }
 
@@ -55,6 +63,10 @@ TEST_P(Screenshot, OfTheWindowWithItsDefaultTexts)
     shown.show();
     shown.raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    for (const auto& [box, text] : GetParam().texts)
+        control<QLineEdit>(GetParam().window, box).setText(text);
+    if (!GetParam().button.empty())
+        control<QPushButton>(GetParam().window, GetParam().button).click();
     QApplication::processEvents();
 
     const QPixmap shot = shown.screen()->grabWindow(shown.winId());
@@ -64,7 +76,7 @@ TEST_P(Screenshot, OfTheWindowWithItsDefaultTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
-                         ::testing::ValuesIn(windowShots()), [](const auto& info) { return info.param.window; });
+                         ::testing::ValuesIn(windowShots()), [](const auto& info) { return info.param.name; });
 
 // The template window that each "Cutting template..." button opens.
 struct TemplateScreenshotCase {

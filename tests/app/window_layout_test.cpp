@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <cmath>
@@ -80,15 +81,18 @@ protected:
 
 TEST_P(WindowLayout, OpensAtItsDesignedPositionWhenItFitsTheScreenWithItsDesignedClientArea)
 {
-    EXPECT_EQ(shown().size(), GetParam().outerSize - QSize(8, 27));
-    const QRect designed(GetParam().frameTopLeft, GetParam().outerSize);
+    // A calculator window is taller by its warning line, below the client area.
+    const auto* warningLine = shown().findChild<QStatusBar*>({}, Qt::FindDirectChildrenOnly);
+    const QSize outerSize = GetParam().outerSize + QSize(0, warningLine ? warningLine->sizeHint().height() : 0);
+    EXPECT_EQ(shown().size(), outerSize - QSize(8, 27));
+    const QRect designed(GetParam().frameTopLeft, outerSize);
     const QRect available = shown().screen()->availableGeometry();
     if (available.contains(designed)) {
         EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
         return;
     }
     // Wholly inside, or at the area's edge along a side longer than the area.
-    const QRect opened(shown().pos(), GetParam().outerSize);
+    const QRect opened(shown().pos(), outerSize);
     if (opened.width() < available.width()) {
         EXPECT_GE(opened.left(), available.left());
         EXPECT_LE(opened.right(), available.right());
