@@ -27,7 +27,7 @@
 namespace {
 
 struct WindowShape {
-    int fields;       // a label and an edit box each
+    int fields;  // a label and an edit box each
     int buttons;
     int radioGroups;  // a group box with two radio buttons
     bool menuBar;     // File: Load, Save, Exit

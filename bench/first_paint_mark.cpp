@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include <unistd.h>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 

@@ -32,12 +32,18 @@ QPlainTextEdit& memo()
 void fillLog(int lines)
 {
     static const QStringList press = {
-        "",                              "Van de Graaff generator calculations",
-        "Maximum voltage: 202.5 kV",     "Terminal voltage: 202.5 kV",
-        "Belt length:  96.9 cm",         "Charging current:   3.09 µA",
-        "Terminal capacitance:   7.51 pF", "Stored energy: 0.1539 J",
-        "Terminal charge: 1.5201 µC",    "Electrical power: 0.6254 W",
-        "Pulley rotation speed 1948.82 rpm", "Charging time   0.49 s",
+        "",
+        "Van de Graaff generator calculations",
+        "Maximum voltage: 202.5 kV",
+        "Terminal voltage: 202.5 kV",
+        "Belt length:  96.9 cm",
+        "Charging current:   3.09 µA",
+        "Terminal capacitance:   7.51 pF",
+        "Stored energy: 0.1539 J",
+        "Terminal charge: 1.5201 µC",
+        "Electrical power: 0.6254 W",
+        "Pulley rotation speed 1948.82 rpm",
+        "Charging time   0.49 s",
         "Maximum load  65566.9 MOhms",
     };
     QString text;
@@ -97,10 +103,24 @@ void endsWithLineBreak(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(append, without_repaint, false, true)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(append, with_repaint, true, true)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(append, without_repaint_no_session_file, false, false)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(append, with_repaint_no_session_file, true, false)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, without_repaint, false, true)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, with_repaint, true, true)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, without_repaint_no_session_file, false, false)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(append, with_repaint_no_session_file, true, false)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(sessionFileAddLine);
 BENCHMARK(endsWithLineBreak)->Arg(100'000);
 

@@ -27,12 +27,9 @@ struct Case {
 };
 
 const std::vector<Case> cases{
-    {"vdg", "terminal_capacitance", "terminal_radius"},
-    {"leyden", "capacitance_plates", "plate_length"},
-    {"disks", "disk_radius", "plate_smaller_size"},
-    {"gap", "spark_voltage", "separation"},
-    {"plate", "plate_width", "desired_capacitance"},
-    {"calibration", "dielectric_constant", "capacitance_1"},
+    {"vdg", "terminal_capacitance", "terminal_radius"}, {"leyden", "capacitance_plates", "plate_length"},
+    {"disks", "disk_radius", "plate_smaller_size"},     {"gap", "spark_voltage", "separation"},
+    {"plate", "plate_width", "desired_capacitance"},    {"calibration", "dielectric_constant", "capacitance_1"},
 };
 
 struct Prepared {

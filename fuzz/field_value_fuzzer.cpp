@@ -102,8 +102,8 @@ void checkRefusal(std::string_view text, const voltaro::Error& error)
 void checkValue(std::string_view text, const Shape& shape, long double value)
 {
     check(!std::isnan(value) && !std::isinf(value), "a finite value");
-    const bool negative = text.find_first_not_of(' ') != std::string_view::npos &&
-                          text[text.find_first_not_of(' ')] == '-';
+    const bool negative =
+        text.find_first_not_of(' ') != std::string_view::npos && text[text.find_first_not_of(' ')] == '-';
     check(value == 0 || std::signbit(value) == negative, "the sign of the text");
     try {
         const voltaro::Stored stored{value};

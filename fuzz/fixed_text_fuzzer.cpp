@@ -86,8 +86,7 @@ void checkRounding(const Decimal& text, const Decimal& value, int unitExponent, 
     check(fromP <= halfUnit, "within half a unit of the pre-rounded value");
     check(fromP < halfUnit || text > p, "a half goes away from zero");
     const int pExponent = valueExponent >= 0 ? valueExponent - 17 : -17;
-    check(distance(text, value) <= halfUnit + Decimal::halfUnit(pExponent),
-          "within the exact bound of the value");
+    check(distance(text, value) <= halfUnit + Decimal::halfUnit(pExponent), "within the exact bound of the value");
 }
 
 // In the "C" locale, as the target never sets another.
@@ -107,7 +106,8 @@ void checkFixed(std::string_view body, long double v, int decimals)
     std::string_view digits = body.substr(negative ? 1 : 0);
     const auto point = digits.find('.');
     const std::string_view integer = digits.substr(0, point);
-    check(allDigits(integer) && (integer.size() == 1 || integer.front() != '0'), "an integer part without leading zeros");
+    check(allDigits(integer) && (integer.size() == 1 || integer.front() != '0'),
+          "an integer part without leading zeros");
     if (decimals == 0)
         check(point == std::string_view::npos, "no point without decimals");
     else

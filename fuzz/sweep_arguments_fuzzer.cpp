@@ -64,9 +64,8 @@ std::optional<std::vector<std::string>> referenceTexts(std::string_view bytes)
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        });
+        const auto characters = std::count_if(line.begin(), line.end(),
+                                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
         if (static_cast<std::size_t>(characters) > voltaro::longestDesignLine)
             return std::nullopt;
         if (line.find_first_not_of(" \t") != std::string_view::npos)

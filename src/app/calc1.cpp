@@ -1,8 +1,8 @@
 #include "app/calc1.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -19,10 +19,10 @@
 #include "app/session_recorder.h"
 #include "app/start_up.h"
 #include "app/window_setup.h"
-#include "output/history_files.h"
 #include "core/design/atomic_save.h"
 #include "core/log/session_file.h"
 #include "core/log/session_folder.h"
+#include "output/history_files.h"
 #include "ui_calc1.h"
 
 namespace voltaro {
@@ -42,8 +42,7 @@ void showWindow(QWidget& window)
 
 }  // namespace
 
-TForm0::TForm0(const Windows& windows)
-    : ui(setUpControls<Ui::TForm0>(*this)), log_(*ui->Memo1), windows_(windows)
+TForm0::TForm0(const Windows& windows) : ui(setUpControls<Ui::TForm0>(*this)), log_(*ui->Memo1), windows_(windows)
 {
     moveToDesignedPosition(*this, {222, 152});
     const auto show = [this](const CalculatorWindowRow& row) { showWindow(windows_.calculatorWindows->window(row)); };
@@ -92,7 +91,10 @@ void TForm0::Savelogas1Click()
     runHandler(*this, [&] { saveAtomically(systemPath(*file), log_.text()); });
 }
 
-void TForm0::Printlog1Click() { on_demand::printLog(*this, log_); }
+void TForm0::Printlog1Click()
+{
+    on_demand::printLog(*this, log_);
+}
 
 void TForm0::Clearlog1Click()
 {
@@ -112,10 +114,9 @@ void TForm0::Earlierlogs1Click()
     } catch (const Error&) {
         // Then there is no earlier log either; the dialog opens elsewhere.
     }
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Earlier logs"),
-                                                      QFile::decodeName(session.folder().c_str()),
-                                                      QStringLiteral("Logs (*.log)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Earlier logs"), QFile::decodeName(session.folder().c_str()),
+                                     QStringLiteral("Logs (*.log)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (file.isEmpty())
         return;
     runHandler(*this, [&] {

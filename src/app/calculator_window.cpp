@@ -27,8 +27,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
             if (boxesPressingAButton.insert(field.name).second)
                 connect(&control<QLineEdit>(field.name), &QLineEdit::returnPressed, &pushButton,
                         &QAbstractButton::click);
-        connect(&pushButton, &QPushButton::clicked, this,
-                [this, &button] { run(*button.calculator); });
+        connect(&pushButton, &QPushButton::clicked, this, [this, &button] { run(*button.calculator); });
     }
     if (!row.plotButton.empty())
         connect(&control<QPushButton>(row.plotButton), &QPushButton::clicked, this,
@@ -43,7 +42,10 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
 
 CalculatorWindow::~CalculatorWindow() = default;
 
-void CalculatorWindow::calculate() { run(row_.calculator()); }
+void CalculatorWindow::calculate()
+{
+    run(row_.calculator());
+}
 
 void CalculatorWindow::run(const Calculator& calculator)
 {

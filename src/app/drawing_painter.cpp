@@ -77,7 +77,8 @@ void paintText(QPainter& painter, const Text& text)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QString shown = QString::fromStdString(text.text);
-    const qreal x = text.anchor == TextAnchor::Middle ? -QFontMetricsF(font, painter.device()).horizontalAdvance(shown) / 2 : 0;
+    const qreal x =
+        text.anchor == TextAnchor::Middle ? -QFontMetricsF(font, painter.device()).horizontalAdvance(shown) / 2 : 0;
     painter.drawText(QPointF(x, 0), shown);
     painter.restore();
 }

@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -39,7 +39,10 @@ QString texts(const HistoryRecord& record)
 }
 
 // "2026-12-16 08:36:52" of "2026-12-16T08:36:52+01:00".
-QString shownTime(const std::string& time) { return QString::fromStdString(time.substr(0, 19)).replace(u'T', u' '); }
+QString shownTime(const std::string& time)
+{
+    return QString::fromStdString(time.substr(0, 19)).replace(u'T', u' ');
+}
 
 QString linesText(const HistoryRecord& record)
 {
@@ -93,8 +96,8 @@ void THistory::list(std::vector<HistoryRecord> newestFirst)
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const HistoryRecord& record = records_[i];
-        auto* item = new QTreeWidgetItem({shownTime(record.time), title(*record.calculator), texts(record),
-                                          QString::fromStdString(record.fault)});
+        auto* item = new QTreeWidgetItem(
+            {shownTime(record.time), title(*record.calculator), texts(record), QString::fromStdString(record.fault)});
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
         item->setToolTip(2, item->text(2));
         items << item;
@@ -114,11 +117,11 @@ void THistory::filter()
     for (int i = 0; i < ui->Calculations->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = ui->Calculations->topLevelItem(i);
         const HistoryRecord& record = records_[item->data(0, Qt::UserRole).toULongLong()];
-        const bool matches =
-            (calculator.isEmpty() || calculator == qText(record.calculator->name)) &&
-            (wanted.isEmpty() || item->text(1).contains(wanted, Qt::CaseInsensitive) ||
-             item->text(2).contains(wanted, Qt::CaseInsensitive) || item->text(3).contains(wanted, Qt::CaseInsensitive) ||
-             linesText(record).contains(wanted, Qt::CaseInsensitive));
+        const bool matches = (calculator.isEmpty() || calculator == qText(record.calculator->name)) &&
+                             (wanted.isEmpty() || item->text(1).contains(wanted, Qt::CaseInsensitive) ||
+                              item->text(2).contains(wanted, Qt::CaseInsensitive) ||
+                              item->text(3).contains(wanted, Qt::CaseInsensitive) ||
+                              linesText(record).contains(wanted, Qt::CaseInsensitive));
         item->setHidden(!matches);
         if (matches && !firstShown)
             firstShown = item;
@@ -128,9 +131,10 @@ void THistory::filter()
     if (!current || current->isHidden())
         ui->Calculations->setCurrentItem(firstShown);
     showLines();
-    ui->Count->setText(shown == ui->Calculations->topLevelItemCount()
-                           ? QStringLiteral("%1 calculations").arg(shown)
-                           : QStringLiteral("%1 of %2 calculations").arg(shown).arg(ui->Calculations->topLevelItemCount()));
+    ui->Count->setText(
+        shown == ui->Calculations->topLevelItemCount()
+            ? QStringLiteral("%1 calculations").arg(shown)
+            : QStringLiteral("%1 of %2 calculations").arg(shown).arg(ui->Calculations->topLevelItemCount()));
 }
 
 const HistoryRecord* THistory::selected() const

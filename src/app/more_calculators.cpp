@@ -9,7 +9,10 @@
 namespace voltaro {
 namespace {
 
-bool hasNoButton(const CalculatorWindowRow& row) { return row.mainWindowButton.empty(); }
+bool hasNoButton(const CalculatorWindowRow& row)
+{
+    return row.mainWindowButton.empty();
+}
 
 }  // namespace
 

@@ -4,4 +4,7 @@
 
 #include "app/on_demand_module.h"
 
-extern "C" Q_DECL_EXPORT const voltaro::OnDemandModule* voltaroOnDemandModule() { return &voltaro::onDemandModule(); }
+extern "C" Q_DECL_EXPORT const voltaro::OnDemandModule* voltaroOnDemandModule()
+{
+    return &voltaro::onDemandModule();
+}

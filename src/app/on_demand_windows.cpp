@@ -13,7 +13,10 @@ namespace {
 
 const OnDemandModule* linkedModule = nullptr;
 
-const OnDemandModule& module() { return linkedModule ? *linkedModule : installedModule(); }
+const OnDemandModule& module()
+{
+    return linkedModule ? *linkedModule : installedModule();
+}
 
 }  // namespace
 
@@ -36,7 +39,10 @@ const OnDemandModule& installedModule()
     return *loaded;
 }
 
-void useLinkedModule(const OnDemandModule& linked) { linkedModule = &linked; }
+void useLinkedModule(const OnDemandModule& linked)
+{
+    linkedModule = &linked;
+}
 
 void openPlotWindow(QWidget& window, const Calculator& calculator)
 {

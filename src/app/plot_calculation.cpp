@@ -18,7 +18,10 @@ PlotCurves wholeCurves(const QFutureWatcher<PlotCurves>& calculation)
 
 PlotCalculation::PlotCalculation(QObject* parent) : QObject(parent) {}
 
-PlotCalculation::~PlotCalculation() { stop(); }
+PlotCalculation::~PlotCalculation()
+{
+    stop();
+}
 
 void PlotCalculation::stop()
 {
@@ -63,15 +66,16 @@ void PlotCalculation::start(PlotSweep sweep, std::optional<PlotSweep> preview, s
             emit wholeReady(wholeCurves(*calculation));
         }
     });
-    calculation->setFuture(QtConcurrent::run([sweep = std::move(sweep), preview = std::move(preview), wholeMayStart,
-                                              quantities = std::move(quantities), group](QPromise<PlotCurves>& promise) {
-        const auto wanted = [&] { return !promise.isCanceled(); };
-        if (preview) {
-            promise.addResult(plotCurvesPerItem(*preview, quantities, group, wanted));
-            wholeMayStart->acquire();
-        }
-        promise.addResult(plotCurvesPerItem(sweep, quantities, group, wanted));
-    }));
+    calculation->setFuture(
+        QtConcurrent::run([sweep = std::move(sweep), preview = std::move(preview), wholeMayStart,
+                           quantities = std::move(quantities), group](QPromise<PlotCurves>& promise) {
+            const auto wanted = [&] { return !promise.isCanceled(); };
+            if (preview) {
+                promise.addResult(plotCurvesPerItem(*preview, quantities, group, wanted));
+                wholeMayStart->acquire();
+            }
+            promise.addResult(plotCurvesPerItem(sweep, quantities, group, wanted));
+        }));
 }
 
 void PlotCalculation::finish()

@@ -120,7 +120,8 @@ void PlotChart::draw(PlotCurves curves, const Calculator& calculator, const std:
         const QString spoken = QString::fromStdString(spokenName(quantity.name));
         // A quantity's curves for the items share one name on the axis, in the first one's colour.
         if (c % items == 0)
-            carried[quantity.unit] << QStringLiteral("<span style=\"color:%1\">%2</span>").arg(first->color().name(), spoken);
+            carried[quantity.unit]
+                << QStringLiteral("<span style=\"color:%1\">%2</span>").arg(first->color().name(), spoken);
         readable.push_back({spoken + item, qText(quantity.unit), curves_.points[c], first});
     }
     for (auto& [unit, entry] : upright) {

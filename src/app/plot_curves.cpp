@@ -65,7 +65,8 @@ bool looksLikeAJump(const QList<QPointF>& points, qsizetype i)
     const double after = rise(i + 1);
     if (std::isnan(here) || here == 0)
         return false;
-    const double steepest = std::max(std::isnan(before) ? 0 : std::abs(before), std::isnan(after) ? 0 : std::abs(after));
+    const double steepest =
+        std::max(std::isnan(before) ? 0 : std::abs(before), std::isnan(after) ? 0 : std::abs(after));
     const bool against = !std::isnan(before) && !std::isnan(after) && before * here < 0 && after * here < 0;
     return against || std::abs(here) > 4 * steepest;
 }
@@ -89,8 +90,8 @@ void breakAtJumps(PlotCurves& curves, const PlotSweep& sweep, const std::vector<
                 if (i + 1 == piece.size() || !looksLikeAJump(piece, i) || checks == mostJumpChecks || !wanted())
                     continue;
                 ++checks;
-                if (jumpsBetween(*sweep.calculator, sweep.texts, field.name, quantity.name, {piece[i].x(), piece[i].y()},
-                                 {piece[i + 1].x(), piece[i + 1].y()})) {
+                if (jumpsBetween(*sweep.calculator, sweep.texts, field.name, quantity.name,
+                                 {piece[i].x(), piece[i].y()}, {piece[i + 1].x(), piece[i + 1].y()})) {
                     kept.append(breakPoint);
                     curves.jumps << QStringLiteral("%1 jumps between %2 = %3 and %4.")
                                         .arg(QString::fromStdString(spokenName(quantity.name)),
@@ -148,8 +149,8 @@ std::vector<QList<QPointF>> unbroken(const QList<QPointF>& points)
     return pieces;
 }
 
-PlotCurves plotCurvesPerItem(const PlotSweep& sweep, const std::vector<std::size_t>& quantities, const ChoiceInfo* group,
-                             const std::function<bool()>& wanted)
+PlotCurves plotCurvesPerItem(const PlotSweep& sweep, const std::vector<std::size_t>& quantities,
+                             const ChoiceInfo* group, const std::function<bool()>& wanted)
 {
     const auto items = group ? group->items.size() : 1;
     PlotCurves curves;

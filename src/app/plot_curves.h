@@ -40,7 +40,7 @@ PlotCurves plotCurves(const PlotSweep& sweep, const std::vector<std::size_t>& qu
 // As plotCurves, once for each item of the radio group `group` (none: once,
 // on the sweep's texts), the curves of one quantity together, item after item;
 // each curve broken where it jumps.
-PlotCurves plotCurvesPerItem(const PlotSweep& sweep, const std::vector<std::size_t>& quantities, const ChoiceInfo* group,
-                             const std::function<bool()>& wanted);
+PlotCurves plotCurvesPerItem(const PlotSweep& sweep, const std::vector<std::size_t>& quantities,
+                             const ChoiceInfo* group, const std::function<bool()>& wanted);
 
 }  // namespace voltaro

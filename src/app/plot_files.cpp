@@ -2,10 +2,10 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <QGraphicsLayout>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <sstream>
@@ -55,7 +55,8 @@ void writeChartImage(PlotView& view, const QString& title, const QString& file, 
     view.setCrossHairShown(readOut);
     chart.resize(shown);
     chart.layout()->activate();
-    saveAtomically(systemPath(file), std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size())));
+    saveAtomically(systemPath(file),
+                   std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size())));
 }
 
 void writeSweepCsv(const PlotSweep& sweep, const QString& file)

@@ -22,7 +22,8 @@ constexpr double markRadius = 4;
 QString shortestText(double value)
 {
     std::array<char, 32> text;
-    return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
+    return QString::fromLatin1(text.data(),
+                               std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
 QString withUnit(const QString& name, double value, const QString& unit)

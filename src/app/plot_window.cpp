@@ -30,7 +30,8 @@ namespace {
 QString shortestText(double value)
 {
     std::array<char, 32> text;
-    return QString::fromLatin1(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
+    return QString::fromLatin1(text.data(),
+                               std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
 // The first quantity that differs between half and twice the first field's
@@ -179,7 +180,10 @@ void PlotWindow::solveClick()
     try {
         const auto [from, to] = range();
         SolveGoal goal{std::string(calculator_.quantities[quantity].name),
-                       fieldValue(ui->Etarget->text().toStdString()).value(), std::string(field.name), from, to,
+                       fieldValue(ui->Etarget->text().toStdString()).value(),
+                       std::string(field.name),
+                       from,
+                       to,
                        ui->SEpoints->value()};
         SolveResult result = solve(calculator_, texts_, goal);
         solved_.emplace(std::move(goal), std::move(result));
@@ -196,13 +200,14 @@ void PlotWindow::solveClick()
         ui->CBsolution->addItem(QStringLiteral("%1 = %2 gives %3")
                                     .arg(qText(field.readable()), qText(solution.text),
                                          shortestText(static_cast<double>(solution.reached))) +
-                                    (target.unit.empty() ? QString() : " " + qText(target.unit)));
+                                (target.unit.empty() ? QString() : " " + qText(target.unit)));
     QStringList said;
     if (result.solutions.empty())
         said << qText("No solution: " + result.noSolution);
     else
-        said << (result.solutions.size() == 1 ? QStringLiteral("One solution in the range.")
-                                               : QStringLiteral("%1 solutions in the range.").arg(result.solutions.size()));
+        said << (result.solutions.size() == 1
+                     ? QStringLiteral("One solution in the range.")
+                     : QStringLiteral("%1 solutions in the range.").arg(result.solutions.size()));
     for (const std::string& jump : result.jumps)
         said << qText(jump);
     ui->Lsolve->setText(said.join(u' '));
@@ -234,7 +239,7 @@ PlotSweep PlotWindow::currentSweep() const
     const std::string field = ui->CBfield->currentData().toString().toStdString();
     const auto [from, to] = range();
     const std::string argument = field + "=" + ui->Efrom->text().toStdString() + ":" + ui->Eto->text().toStdString();
-    return {&calculator_, texts_, static_cast<std::size_t>(ui->CBfield->currentIndex()), argument, from, to,
+    return {&calculator_,         texts_, static_cast<std::size_t>(ui->CBfield->currentIndex()), argument, from, to,
             ui->SEpoints->value()};
 }
 
@@ -266,7 +271,10 @@ void PlotWindow::recalculate()
     calculation_->start(std::move(*sweep), std::move(preview), chosenQuantities(), itemGroup());
 }
 
-void PlotWindow::waitForCurves() { calculation_->finish(); }
+void PlotWindow::waitForCurves()
+{
+    calculation_->finish();
+}
 
 void PlotWindow::draw(const PlotCurves& curves, Stage stage)
 {
@@ -360,7 +368,8 @@ QString PlotWindow::imageTitle() const
             inputs << qText(calculator_.fields[f].label) + " " + qText(texts_.text(calculator_.fields[f].name));
     for (const ChoiceInfo& choice : calculator_.choices)
         if (&choice != itemGroup())
-            inputs << qText(choice.caption) + ": " + qText(choice.items[static_cast<std::size_t>(texts_.choice(choice.name))]);
+            inputs << qText(choice.caption) + ": " +
+                          qText(choice.items[static_cast<std::size_t>(texts_.choice(choice.name))]);
     // A few inputs a line, so that a long list stays within the image.
     QStringList lines;
     for (qsizetype i = 0; i < inputs.size(); i += inputsPerLine)
@@ -369,7 +378,10 @@ QString PlotWindow::imageTitle() const
     return "<b>" + calculator.toHtmlEscaped() + "</b><br>" + lines.join(QStringLiteral("<br>"));
 }
 
-void PlotWindow::writeData(const QString& file) const { writeSweepCsv(currentSweep(), file); }
+void PlotWindow::writeData(const QString& file) const
+{
+    writeSweepCsv(currentSweep(), file);
+}
 
 void PlotWindow::saveImageClick()
 {
@@ -382,15 +394,17 @@ void PlotWindow::saveImageClick()
                             QStringLiteral("A4 at 300 dpi, 3508 × 2480 px"),
                             QStringLiteral("As shown, %1 × %2 px").arg(ui->Chart->width()).arg(ui->Chart->height())};
     bool chosen = false;
-    const QString size = QInputDialog::getItem(this, QStringLiteral("Save image"),
-                                               QStringLiteral("Size (width × height in pixels):"), sizes, 0, true, &chosen);
+    const QString size =
+        QInputDialog::getItem(this, QStringLiteral("Save image"), QStringLiteral("Size (width × height in pixels):"),
+                              sizes, 0, true, &chosen);
     if (!chosen)
         return;
     const QRegularExpressionMatch pixels = QRegularExpression(QStringLiteral("(\\d+) *[×x] *(\\d+)")).match(size);
     const QSize asked = pixels.hasMatch() ? QSize(pixels.captured(1).toInt(), pixels.captured(2).toInt()) : QSize();
     if (asked.width() < 100 || asked.height() < 100 || asked.width() > 20000 || asked.height() > 20000) {
-        QMessageBox::warning(this, QStringLiteral("Save image"),
-                             QStringLiteral("'%1' is not a size: width × height in pixels, each from 100 to 20000.").arg(size));
+        QMessageBox::warning(
+            this, QStringLiteral("Save image"),
+            QStringLiteral("'%1' is not a size: width × height in pixels, each from 100 to 20000.").arg(size));
         return;
     }
     runHandler(*this, [&] { writeImage(*file, asked); });

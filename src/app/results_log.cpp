@@ -57,6 +57,9 @@ void ResultsLog::clear()
     memo_.moveCursor(QTextCursor::End);
 }
 
-void ResultsLog::print(QPagedPaintDevice& device) const { memo_.print(&device); }
+void ResultsLog::print(QPagedPaintDevice& device) const
+{
+    memo_.print(&device);
+}
 
 }  // namespace voltaro

@@ -31,6 +31,9 @@ std::optional<QString> chooseFileToSave(QWidget& owner, const QString& objectNam
     return dialog.selectedFiles().constFirst();
 }
 
-std::filesystem::path systemPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+std::filesystem::path systemPath(const QString& file)
+{
+    return QFile::encodeName(file).toStdString();
+}
 
 }  // namespace voltaro

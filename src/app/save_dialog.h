@@ -13,8 +13,8 @@ namespace voltaro {
 // (*.png);;SVG image (*.svg)"). A name typed without an extension gets the
 // chosen filter's; the dialog asks before a file is replaced. The chosen
 // file, or nothing when the user cancels.
-std::optional<QString> chooseFileToSave(QWidget& owner, const QString& objectName,
-                                        const QString& caption, const QString& start, const QString& filters);
+std::optional<QString> chooseFileToSave(QWidget& owner, const QString& objectName, const QString& caption,
+                                        const QString& start, const QString& filters);
 
 // `file` as the system names it: the bytes of its name, whatever the locale.
 std::filesystem::path systemPath(const QString& file);

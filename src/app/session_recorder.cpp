@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "app/error_report.h"
-#include "output/history_record.h"
 #include "core/log/session_folder.h"
+#include "output/history_record.h"
 
 namespace voltaro {
 namespace {
@@ -49,7 +49,10 @@ SessionRecorder::SessionRecorder(std::filesystem::path folder, QWidget& window, 
 #endif
 }
 
-SessionRecorder::~SessionRecorder() { writeAtTheEnd(); }
+SessionRecorder::~SessionRecorder()
+{
+    writeAtTheEnd();
+}
 
 void SessionRecorder::AddLine(std::string_view text)
 {

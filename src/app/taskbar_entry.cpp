@@ -1,19 +1,20 @@
 #include "app/taskbar_entry.h"
 
+#include <xcb/xcb.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace voltaro {
 namespace {
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};

@@ -12,7 +12,8 @@ namespace voltaro {
 QPageSize pageSizeOf(const Paper& paper, const PagePlan& plan)
 {
     // A roll's page is as long as the plan made it; a sheet keeps the name the printer knows it by.
-    const QSizeF upright = plan.landscape ? QSizeF(plan.pageHeight, plan.pageWidth) : QSizeF(plan.pageWidth, plan.pageHeight);
+    const QSizeF upright =
+        plan.landscape ? QSizeF(plan.pageHeight, plan.pageWidth) : QSizeF(plan.pageWidth, plan.pageHeight);
     return QPageSize(upright, QPageSize::Millimeter, paper.roll() ? QString::fromStdString(paper.name) : QString(),
                      paper.roll() ? QPageSize::ExactMatch : QPageSize::FuzzyMatch);
 }

@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QMouseEvent>
-#include <QPageSize>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -71,7 +71,8 @@ QString fileNameFor(QString title)
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(QWidget& owner) : QMainWindow(&owner, Qt::Window), ui(std::make_unique<Ui::TemplateWindow>())
+TemplateWindow::TemplateWindow(QWidget& owner)
+    : QMainWindow(&owner, Qt::Window), ui(std::make_unique<Ui::TemplateWindow>())
 {
     ui->setupUi(this);
     for (const Paper& paper : papers())
@@ -143,36 +144,36 @@ bool TemplateWindow::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::Wheel: {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int notches = wheel->angleDelta().y();
-        if (notches != 0)
-            zoomAbout(std::pow(wheelStep, notches / 120.0), widget->mapTo(viewport, wheel->position().toPoint()));
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() != Qt::LeftButton)
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const int notches = wheel->angleDelta().y();
+            if (notches != 0)
+                zoomAbout(std::pow(wheelStep, notches / 120.0), widget->mapTo(viewport, wheel->position().toPoint()));
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::LeftButton)
+                break;
+            dragFrom_ = press->globalPosition().toPoint();
+            dragScroll_ = {ui->ViewArea->horizontalScrollBar()->value(), ui->ViewArea->verticalScrollBar()->value()};
+            ui->View->setCursor(Qt::ClosedHandCursor);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!(move->buttons() & Qt::LeftButton))
+                break;
+            const QPoint moved = move->globalPosition().toPoint() - dragFrom_;
+            ui->ViewArea->horizontalScrollBar()->setValue(dragScroll_.x() - moved.x());
+            ui->ViewArea->verticalScrollBar()->setValue(dragScroll_.y() - moved.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            ui->View->setCursor(Qt::OpenHandCursor);
             break;
-        dragFrom_ = press->globalPosition().toPoint();
-        dragScroll_ = {ui->ViewArea->horizontalScrollBar()->value(), ui->ViewArea->verticalScrollBar()->value()};
-        ui->View->setCursor(Qt::ClosedHandCursor);
-        return true;
-    }
-    case QEvent::MouseMove: {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (!(move->buttons() & Qt::LeftButton))
+        default:
             break;
-        const QPoint moved = move->globalPosition().toPoint() - dragFrom_;
-        ui->ViewArea->horizontalScrollBar()->setValue(dragScroll_.x() - moved.x());
-        ui->ViewArea->verticalScrollBar()->setValue(dragScroll_.y() - moved.y());
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        ui->View->setCursor(Qt::OpenHandCursor);
-        break;
-    default:
-        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -271,9 +272,9 @@ void TemplateWindow::applyZoom()
         ui->ZoomBox->setCurrentIndex(item);
         ui->ZoomBox->setEditText(percentText(zoom_));
     }
-    ui->ScaleNote->setText(screen.known ? QString()
-                                        : tr("(screen size unknown, %1 dpi taken)")
-                                              .arg(qRound(screen.pixelsPerMm * mmPerInch)));
+    ui->ScaleNote->setText(screen.known
+                               ? QString()
+                               : tr("(screen size unknown, %1 dpi taken)").arg(qRound(screen.pixelsPerMm * mmPerInch)));
 }
 
 TemplateWindow& showTemplate(QWidget& owner, const Drawing& drawing)

@@ -26,10 +26,10 @@ namespace {
 bool loadAnyway(QWidget& window, const std::filesystem::path& file, std::size_t line, const std::string& text)
 {
     const QString fileName = QFile::decodeName(QByteArray::fromStdString(file.filename().string()));
-    const QString question = u'"' + fileName + u'"' +
-                             QString::fromStdString(" does not look like a Van de Graaff design: line " +
-                                                    std::to_string(line + 1) + " is " + quotedText(text) +
-                                                    ". Load it anyway?");
+    const QString question =
+        u'"' + fileName + u'"' +
+        QString::fromStdString(" does not look like a Van de Graaff design: line " + std::to_string(line + 1) + " is " +
+                               quotedText(text) + ". Load it anyway?");
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, &window);
     box.setTextFormat(Qt::PlainText);  // the file's text is shown, never interpreted
     const QPushButton* load = box.addButton(QStringLiteral("Load"), QMessageBox::AcceptRole);
@@ -63,7 +63,7 @@ TForm1::~TForm1() = default;
 
 std::array<QLineEdit*, 6> TForm1::designBoxes() const
 {
-    return {&control<QLineEdit>("Eradius"), &control<QLineEdit>("Ewidth"),   &control<QLineEdit>("Ediameter"),
+    return {&control<QLineEdit>("Eradius"),   &control<QLineEdit>("Ewidth"), &control<QLineEdit>("Ediameter"),
             &control<QLineEdit>("Edistance"), &control<QLineEdit>("Eturns"), &control<QLineEdit>("Evoltage")};
 }
 
@@ -113,6 +113,9 @@ void TForm1::Save1Click()
     });
 }
 
-void TForm1::Exit1Click() { QApplication::exit(0); }
+void TForm1::Exit1Click()
+{
+    QApplication::exit(0);
+}
 
 }  // namespace voltaro

@@ -5,21 +5,20 @@
 #include <map>
 
 #include "cli/closest_name.h"
-#include "output/row_writer.h"
 #include "cli/text_list.h"
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/errors.h"
 #include "core/materials/dielectric_materials.h"
 #include "core/number/field_value.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 namespace {
 
 class Parser {
 public:
-    Parser(const Calculator& calc, std::istream& standardInput)
-        : calc_(calc), standardInput_(standardInput)
+    Parser(const Calculator& calc, std::istream& standardInput) : calc_(calc), standardInput_(standardInput)
     {
         request_.texts = calc.defaults();
     }
@@ -48,8 +47,8 @@ public:
                 const std::string_view value = args[++i];
                 // Most likely a FILE left out before the next option.
                 if (valueName(arg) == "a FILE" && value.starts_with("--"))
-                    throw UsageError(std::string(arg) + " needs a FILE, not '" + std::string(value) +
-                                     "': write './" + std::string(value) + "' for a file of that name");
+                    throw UsageError(std::string(arg) + " needs a FILE, not '" + std::string(value) + "': write './" +
+                                     std::string(value) + "' for a file of that name");
                 option(arg, value);
             } else if (arg.starts_with("--format=") || arg.starts_with("--solve=") || arg.starts_with("--vary=")) {
                 option(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
@@ -108,7 +107,8 @@ private:
             if (request_.templateFile)
                 throw UsageError("give one --template");
             if (!isSvgName(value))
-                throw UsageError("--template writes SVG only: give a FILE ending in .svg, not '" + std::string(value) + "'");
+                throw UsageError("--template writes SVG only: give a FILE ending in .svg, not '" + std::string(value) +
+                                 "'");
             request_.templateFile = std::string(value);
             return;
         }
@@ -158,7 +158,8 @@ private:
                 request_.texts.setChoice(name, static_cast<int>(i));
                 return;
             }
-        throw UsageError(std::string(given) + " takes an item index from 0 to " + std::to_string(group->items.size() - 1));
+        throw UsageError(std::string(given) + " takes an item index from 0 to " +
+                         std::to_string(group->items.size() - 1));
     }
 
     // material=NAME: its texts go into the boxes it fills, which a later NAME=TEXT
@@ -238,10 +239,11 @@ private:
 
     // "calculator 'gap' has no field 'seperation'; did you mean 'separation'?",
     // pointing at the calculator's own --help.
-    UsageError unknownName(std::string_view lacks, std::string_view given, std::span<const std::string_view> names) const
+    UsageError unknownName(std::string_view lacks, std::string_view given,
+                           std::span<const std::string_view> names) const
     {
-        std::string message = "calculator '" + std::string(calc_.name) + "' " + std::string(lacks) + " '" +
-                              std::string(given) + "'";
+        std::string message =
+            "calculator '" + std::string(calc_.name) + "' " + std::string(lacks) + " '" + std::string(given) + "'";
         if (const auto closest = closestName(given, names))
             message += "; did you mean '" + std::string(*closest) + "'?";
         return UsageError(message, "voltaro-calc " + std::string(calc_.name) + " --help");
@@ -336,7 +338,8 @@ private:
             throw UsageError("--save prints where it saved, in no other format");
         if (request_.templateFile && (request_.design != Request::Design::none || !request_.swept.empty() ||
                                       request_.format != outputFormats().front()))
-            throw UsageError("--template draws one calculation: give each field one text, and no --load, --save or --format");
+            throw UsageError(
+                "--template draws one calculation: give each field one text, and no --load, --save or --format");
     }
 
     const Calculator& calc_;

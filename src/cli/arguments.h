@@ -39,8 +39,8 @@ struct SolveArguments {
 struct Request {
     enum class Design { none, load, save };
 
-    Inputs texts;                     // the default texts, changed by NAME=TEXT
-    std::vector<SweptField> swept;    // NAME=FROM:TO:STEP and NAME=@FILE, in order
+    Inputs texts;                   // the default texts, changed by NAME=TEXT
+    std::vector<SweptField> swept;  // NAME=FROM:TO:STEP and NAME=@FILE, in order
     std::string_view format = "lines";
     Design design = Design::none;
     std::filesystem::path designFile;

@@ -10,14 +10,14 @@
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/solving.h"
-#include "output/row_writer.h"
-#include "output/terminal_text.h"
 #include "core/design/design_file.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
-#include "version.h"
 #include "core/sweep/sweep_error.h"
+#include "output/row_writer.h"
+#include "output/terminal_text.h"
+#include "version.h"
 
 namespace voltaro {
 namespace {

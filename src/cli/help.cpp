@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "output/row_writer.h"
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 namespace {
@@ -57,8 +57,10 @@ void designFileUsage(const Calculator& calc, std::ostream& out)
 
 void listCalculators(std::ostream& out)
 {
-    out << "usage: voltaro-calc CALC " << formatChoice() << " [NAME=TEXT]...\n"
-           "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice() << " [NAME=TEXT]...\n";
+    out << "usage: voltaro-calc CALC " << formatChoice()
+        << " [NAME=TEXT]...\n"
+           "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] "
+        << formatChoice() << " [NAME=TEXT]...\n";
     std::string drawn;
     for (const Calculator* calc : calculators()) {
         if (hasDesignFile(*calc))
@@ -106,7 +108,8 @@ void listFields(const Calculator& calc, std::ostream& out)
             << "  --template FILE.svg  writes the cutting template of the calculation, at true scale\n"
             << "                       in millimetres, instead of printing its lines\n";
     }
-    out << "\n" << calc.summary << "\n\n"
+    out << "\n"
+        << calc.summary << "\n\n"
         << "NAME is a field's readable name, as csv and json write it, or its name in the window.\n\nedit boxes:\n";
     for (const FieldInfo& f : calc.fields)
         out << "  " << padded(bothNames(f), 30) << f.label << " (default \"" << f.defaultText << "\")\n";
@@ -129,11 +132,14 @@ void listFields(const Calculator& calc, std::ostream& out)
     }
     out << "\nNAME=FROM:TO:STEP takes FROM, FROM+STEP, ... up to TO; NAME=@FILE one text per line of FILE\n"
            "(@-: standard input). Several give every combination, the first named varying slowest;\n"
-           "at most " << mostSweepRows << " calculations.\n";
+           "at most "
+        << mostSweepRows << " calculations.\n";
 
     out << "\n--solve QUANTITY=VALUE --vary FIELD=LO:HI prints, for each value of FIELD from LO to HI that\n"
            "gives QUANTITY the VALUE, 'FIELD=TEXT gives QUANTITY ...' and the lines of the calculation with\n"
-           "TEXT (csv and json: its row). It scans " << defaultScanPoints << " values (on a logarithmic scale when LO and HI are\n"
+           "TEXT (csv and json: its row). It scans "
+        << defaultScanPoints
+        << " values (on a logarithmic scale when LO and HI are\n"
            "positive and HI is more than 100 LO), then refines each change of sign to the field's full\n"
            "resolution. Without =LO:HI the range is 1/100 to 100 times the field's value (0 to 100 for 0).\n";
 

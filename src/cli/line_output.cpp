@@ -42,8 +42,8 @@ LineOutput::int_type LineOutput::overflow(int_type c)
     const std::size_t waiting = static_cast<std::size_t>(pptr() - pbase());
     const void* lastLineEnd = ::memrchr(pbase(), '\n', waiting);
     // A line longer than a piece goes out in pieces.
-    const std::size_t whole = lastLineEnd ? static_cast<std::size_t>(static_cast<const char*>(lastLineEnd) - pbase()) + 1
-                                          : waiting;
+    const std::size_t whole =
+        lastLineEnd ? static_cast<std::size_t>(static_cast<const char*>(lastLineEnd) - pbase()) + 1 : waiting;
     if (!writeOut(whole))
         return traits_type::eof();
     *pptr() = traits_type::to_char_type(c);
@@ -51,7 +51,10 @@ LineOutput::int_type LineOutput::overflow(int_type c)
     return c;
 }
 
-int LineOutput::sync() { return writeOut(static_cast<std::size_t>(pptr() - pbase())) ? 0 : -1; }
+int LineOutput::sync()
+{
+    return writeOut(static_cast<std::size_t>(pptr() - pbase())) ? 0 : -1;
+}
 
 bool LineOutput::writeOut(std::size_t count)
 {

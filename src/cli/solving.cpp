@@ -3,13 +3,13 @@
 #include <ostream>
 #include <tuple>
 
-#include "output/csv_writer.h"
 #include "cli/interruption.h"
-#include "output/terminal_text.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/solve/solve.h"
 #include "core/solve/solve_error.h"
+#include "output/csv_writer.h"
+#include "output/terminal_text.h"
 
 namespace voltaro {
 namespace {
@@ -52,7 +52,7 @@ std::string heading(const FieldInfo& field, const QuantityInfo& quantity, const 
 }  // namespace
 
 bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sweep& sweep, RowWriter& writer,
-              std::ostream& out, std::ostream& err)
+               std::ostream& out, std::ostream& err)
 {
     const FieldInfo& field = *calc.field(arguments.field);
     const QuantityInfo& quantity = *calc.quantity(arguments.quantity);
@@ -68,8 +68,8 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
         try {
             std::tie(goal.from, goal.to) = defaultSolveRange(Stored(fieldValue(text)).value());
         } catch (const Error& error) {
-            throw UsageError("--vary " + std::string(field.readable()) + ": give a range LO:HI, since its text gives none (" +
-                             error.message() + ")");
+            throw UsageError("--vary " + std::string(field.readable()) +
+                             ": give a range LO:HI, since its text gives none (" + error.message() + ")");
         }
     }
 

@@ -3,8 +3,8 @@
 #include <iosfwd>
 
 #include "cli/arguments.h"
-#include "output/row_writer.h"
 #include "core/sweep/sweep.h"
+#include "output/row_writer.h"
 
 namespace voltaro {
 
@@ -16,6 +16,6 @@ namespace voltaro {
 // the goal is no goal. Stops after the row being written on Ctrl-C or when
 // `out` fails. Returns whether every row written has a solution.
 bool solveEach(const Calculator& calc, const SolveArguments& goal, const Sweep& sweep, RowWriter& writer,
-              std::ostream& out, std::ostream& err);
+               std::ostream& out, std::ostream& err);
 
 }  // namespace voltaro

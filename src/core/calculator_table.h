@@ -57,7 +57,7 @@ struct CalculatorWindowRow {
     std::string_view mainWindowButton{};
     std::string_view moreMenuEntry{};  // that entry's text, for a row without a button
     std::vector<CalculateButton> calculateButtons;
-    std::string_view plotButton{};  // "PlotButton", or empty
+    std::string_view plotButton{};            // "PlotButton", or empty
     CuttingTemplateButton cuttingTemplate{};  // its button empty when there is none
     // "MaterialButton", or empty: fills the boxes of its calculator's
     // `materialFills` from the material list.

@@ -12,17 +12,17 @@ Error::Error(ErrorKind kind, std::string message, std::string field)
 Error Error::fault(ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::InvalidOperation:
-        return Error(kind, "Invalid floating point operation");
-    case ErrorKind::DivisionByZero:
-        return Error(kind, "Floating point division by zero");
-    case ErrorKind::Overflow:
-        return Error(kind, "Floating point overflow");
-    case ErrorKind::MalformedNumber:
-    case ErrorKind::Io:
-    case ErrorKind::Undrawable:
-    case ErrorKind::Refused:
-        break;
+        case ErrorKind::InvalidOperation:
+            return Error(kind, "Invalid floating point operation");
+        case ErrorKind::DivisionByZero:
+            return Error(kind, "Floating point division by zero");
+        case ErrorKind::Overflow:
+            return Error(kind, "Floating point overflow");
+        case ErrorKind::MalformedNumber:
+        case ErrorKind::Io:
+        case ErrorKind::Undrawable:
+        case ErrorKind::Refused:
+            break;
     }
     std::terminate();  // only the floating-point kinds have a fixed message
 }

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "output/history_record.h"
 #include "core/log/session_file.h"
+#include "output/history_record.h"
 
 namespace voltaro {
 

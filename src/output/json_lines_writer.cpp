@@ -6,6 +6,9 @@
 
 namespace voltaro {
 
-void JsonLinesWriter::write(const CalculationRow& row) { out_ << jsonLine(calculationJson(row)) << '\n'; }
+void JsonLinesWriter::write(const CalculationRow& row)
+{
+    out_ << jsonLine(calculationJson(row)) << '\n';
+}
 
 }  // namespace voltaro

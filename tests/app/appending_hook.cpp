@@ -44,7 +44,10 @@ void appendEvery50Ms()
     timer->start(50);
 }
 
-void startAppendingOnceRunning() { QTimer::singleShot(0, appendEvery50Ms); }
+void startAppendingOnceRunning()
+{
+    QTimer::singleShot(0, appendEvery50Ms);
+}
 
 }  // namespace
 

@@ -17,7 +17,10 @@
 namespace voltaro {
 namespace {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The lines the calculator appends for `in`, as the log shows them.
 QStringList coreLines(const Calculator& calculator, const Inputs& in)

@@ -67,8 +67,8 @@ protected:
                 answers.erase(answers.begin());
                 answer(*dialog);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                        box->windowModality()};
+                seen = {
+                    true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->windowModality()};
                 answerBox(*box);
             }
         });
@@ -276,14 +276,13 @@ TEST_P(DesignFileLongLine, LoadsOrIsRefusedWithoutHoldingTheWindowUp)
     EXPECT_EQ(memo().toPlainText(), logBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DesignFileLongLine,
-    ::testing::Values(LongLineCase{"AtTheLimit", std::string(32767, '7'), 32767, 32767},
-                      LongLineCase{"OverTheLimit", std::string(32768, '7'), 32768, 0},
-                      LongLineCase{"HundredMegabytesInOneLine", "6.75", 100u << 20, 0},
-                      LongLineCase{"HundredMegabytesAfterSixLines", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n",
-                                   100u << 20, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DesignFileLongLine,
+                         ::testing::Values(LongLineCase{"AtTheLimit", std::string(32767, '7'), 32767, 32767},
+                                           LongLineCase{"OverTheLimit", std::string(32768, '7'), 32768, 0},
+                                           LongLineCase{"HundredMegabytesInOneLine", "6.75", 100u << 20, 0},
+                                           LongLineCase{"HundredMegabytesAfterSixLines",
+                                                        "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n", 100u << 20, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file that is no design: Load asks before its lines replace the texts.
 class NoDesignFile : public DesignFileMenu {
@@ -429,10 +428,11 @@ TEST_P(DesignFileKeys, ReachTheItemFromAnEditBoxWithoutTypingIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(
     VanDeGraaff, DesignFileKeys,
-    ::testing::Values(MenuKeysCase{"CtrlO", {Qt::CTRL | Qt::Key_O}, QFileDialog::AcceptOpen},
-                      MenuKeysCase{"CtrlS", {Qt::CTRL | Qt::Key_S}, QFileDialog::AcceptSave},
-                      MenuKeysCase{"AltFThenL", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_L)}, QFileDialog::AcceptOpen},
-                      MenuKeysCase{"AltFThenS", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_S)}, QFileDialog::AcceptSave}),
+    ::testing::Values(
+        MenuKeysCase{"CtrlO", {Qt::CTRL | Qt::Key_O}, QFileDialog::AcceptOpen},
+        MenuKeysCase{"CtrlS", {Qt::CTRL | Qt::Key_S}, QFileDialog::AcceptSave},
+        MenuKeysCase{"AltFThenL", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_L)}, QFileDialog::AcceptOpen},
+        MenuKeysCase{"AltFThenS", {Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_S)}, QFileDialog::AcceptSave}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileMenu, ExitEndsTheProgramWithStatusZero)

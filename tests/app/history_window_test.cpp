@@ -20,8 +20,8 @@
 #include "app/history_window.h"
 #include "app/radio_group.h"
 #include "app/session_recorder.h"
-#include "output/history_files.h"
 #include "core/log/session_folder.h"
+#include "output/history_files.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -60,7 +60,8 @@ protected:
         RowRecorder recorder(gap);
         const std::time_t now = std::time(nullptr);
         makeSessionLogFolder(logs());
-        writeBytes(yesterdaysFile(), historyRecordLine(historyTime(now - 24 * 3600), typed, recorder.run(typed)) + '\n');
+        writeBytes(yesterdaysFile(),
+                   historyRecordLine(historyTime(now - 24 * 3600), typed, recorder.run(typed)) + '\n');
     }
 
     THistory& openHistory()

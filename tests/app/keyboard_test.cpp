@@ -20,7 +20,10 @@ namespace {
 
 using Keyboard = testing_support::VoltaroTest;
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TEST_F(Keyboard, TabAndShiftTabLeaveTheLogWhileEnterBreaksItsLine)
 {
@@ -85,7 +88,7 @@ TEST_F(Keyboard, ReturnOnAMainWindowButtonOpensItsWindow)
 struct BoxCase {
     std::string window;
     const Calculator* calculator;
-    std::string button;  // the one the calculator's boxes press
+    std::string button;               // the one the calculator's boxes press
     std::vector<std::string> others;  // the window's other calculate buttons
     // The calculator's boxes that no earlier button of the window reads: those press `button`.
     std::vector<std::string> boxes;
@@ -120,8 +123,8 @@ TEST_P(BoxReturn, ReturnInAnEditBoxPressesTheButtonThatCalculatesWithIt)
     const QSignalSpy pressed(&button, &QAbstractButton::clicked);
     std::vector<std::unique_ptr<QSignalSpy>> othersPressed;
     for (const std::string& other : c.others)
-        othersPressed.push_back(std::make_unique<QSignalSpy>(&control<QPushButton>(c.window, other),
-                                                             &QAbstractButton::clicked));
+        othersPressed.push_back(
+            std::make_unique<QSignalSpy>(&control<QPushButton>(c.window, other), &QAbstractButton::clicked));
     window(c.window).show();
 
     ASSERT_FALSE(c.boxes.empty());
@@ -142,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Calculators, BoxReturn, ::testing::ValuesIn(boxCases())
 
 struct OwnWindowCase {
     const char* name;
-    const char* window;      // the calculator window
-    const char* button;      // its button that opens it
-    const char* className;   // of the window it opens
+    const char* window;     // the calculator window
+    const char* button;     // its button that opens it
+    const char* className;  // of the window it opens
 };
 
 // The windows a calculator window opens for its drawings and plots.
@@ -201,11 +204,10 @@ TEST_P(OwnWindowKeys, EscapeClosesTheWindow)
     EXPECT_TRUE(!shown || !shown->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, OwnWindowKeys,
-    ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
-                      OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, OwnWindowKeys,
+                         ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
+                                           OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro

@@ -116,7 +116,7 @@ protected:
                     if (!action->shortcut().isEmpty()) {
                         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
                     }
-                    shown << (action->isSeparator()         ? QStringLiteral("-")
+                    shown << (action->isSeparator()          ? QStringLiteral("-")
                               : action->shortcut().isEmpty() ? action->text()
                                                              : action->text() + u'\t' + action->shortcut().toString());
                 }
@@ -137,7 +137,11 @@ TEST_F(LogCommands, TheContextMenuHasQtsEntriesThenTheLogsOwn)
     QStringList expected;
     for (QAction* action : standard->actions())
         expected << (action->isSeparator() ? "-" : action->text());
-    expected << "-" << "Save log as...\tCtrl+S" << "Print log...\tCtrl+P" << "Clear log" << "Earlier logs..."
+    expected << "-"
+             << "Save log as...\tCtrl+S"
+             << "Print log...\tCtrl+P"
+             << "Clear log"
+             << "Earlier logs..."
              << "History...\tCtrl+H";
 
     EXPECT_EQ(contextMenuShownBy([this] { emit memo().customContextMenuRequested(QPoint(20, 20)); }), expected);
@@ -159,17 +163,21 @@ TEST_P(ContextMenuKey, OpensTheLogsContextMenu)
     EXPECT_EQ(shown.last(), "History...\tCtrl+H");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keyboard, ContextMenuKey,
-    ::testing::Values(ContextMenuKeyCase{"ShiftF10",
-                                         [](QPlainTextEdit& memo) { QTest::keyClick(&memo, Qt::Key_F10, Qt::ShiftModifier); }},
-                      // What the platform sends for the Menu key.
-                      ContextMenuKeyCase{"MenuKey",
-                                         [](QPlainTextEdit& memo) {
-                                             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20), memo.mapToGlobal(QPoint(20, 20)));
-                                             QCoreApplication::sendEvent(&memo, &event);
-                                         }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keyboard, ContextMenuKey,
+                         ::testing::Values(ContextMenuKeyCase{"ShiftF10",
+                                                              [](QPlainTextEdit& memo) {
+                                                                  QTest::keyClick(&memo, Qt::Key_F10,
+                                                                                  Qt::ShiftModifier);
+                                                              }},
+                                           // What the platform sends for the Menu key.
+                                           ContextMenuKeyCase{"MenuKey",
+                                                              [](QPlainTextEdit& memo) {
+                                                                  QContextMenuEvent event(
+                                                                      QContextMenuEvent::Keyboard, QPoint(20, 20),
+                                                                      memo.mapToGlobal(QPoint(20, 20)));
+                                                                  QCoreApplication::sendEvent(&memo, &event);
+                                                              }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogCommands, CtrlSAndCtrlPInTheMainWindowSaveAndPrint)
 {
@@ -199,9 +207,8 @@ TEST_F(LogCommands, SaveWritesTheTextByteForByteAsUtf8WithLineFeeds)
     run("Savelogas1", {pick(folder_ / "log.txt")});
 
     // The user's text had no line break at its end, so the last line has none either.
-    EXPECT_EQ(fileBytes(folder_ / "log.txt"), introduction.toStdString() +
-                                                  "\nCharging current:   3.09 \u00b5A\n"
-                                                  "typed\u00a0by the user\n\nx");
+    EXPECT_EQ(fileBytes(folder_ / "log.txt"), introduction.toStdString() + "\nCharging current:   3.09 \u00b5A\n"
+                                                                           "typed\u00a0by the user\n\nx");
 }
 
 struct LogNameCase {

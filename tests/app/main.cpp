@@ -1,7 +1,7 @@
-#include <QApplication>
-#include <QLocale>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <QApplication>
+#include <QLocale>
 
 #include "app/on_demand_module.h"
 #include "app/on_demand_windows.h"

@@ -16,7 +16,10 @@
 namespace voltaro {
 namespace {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The lines `voltaro-calc CALCULATOR NAME=TEXT...` prints, as the log shows them.
 QStringList companionLines(const Calculator& calculator, const std::map<std::string, QString>& texts)
@@ -100,8 +103,8 @@ TEST_P(MoreWindow, OpensFromMoreAndCalculatesAsTheCompanionDoes)
     QTest::keyClick(&more, Qt::Key_Return);
     auto* menu = more.findChild<QMenu*>();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    for (qsizetype down = 0; down < menu->actions().size() && (!menu->activeAction() ||
-                                                               menu->activeAction()->objectName() != qText(row().name));
+    for (qsizetype down = 0; down < menu->actions().size() &&
+                             (!menu->activeAction() || menu->activeAction()->objectName() != qText(row().name));
          ++down)
         QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);

@@ -63,7 +63,10 @@ struct DecimationCase {
     int mostApart;
 };
 
-void PrintTo(const DecimationCase& decimation, std::ostream* out) { *out << decimation.name; }
+void PrintTo(const DecimationCase& decimation, std::ostream* out)
+{
+    *out << decimation.name;
+}
 
 class MinMaxDecimation : public ::testing::TestWithParam<DecimationCase> {};
 
@@ -99,18 +102,12 @@ TEST(MinMaxDecimationEdges, KeepsACurveOfFewPointsPerColumnAsItIs)
 TEST(MinMaxDecimationEdges, KeepsEachColumnsExtremesInTheCurvesOrderAndTheLeadsFromBeyond)
 {
     // Two columns over 0 to 1; in the first the highest comes before the lowest.
-    const QList<QPointF> curve{{-0.2, 7}, {-0.1, 9}, {-0.05, 8}, {0.0, 1}, {0.1, 5}, {0.2, 2}, {0.3, -3},
-                               {0.4, 0},  {0.6, 1},  {0.7, 1},    {0.9, 1}, {1.0, 4}, {1.1, -9}, {1.2, 3}};
-    EXPECT_EQ(minMaxDecimated(curve, 0, 1, 2), (QList<QPointF>{{-0.2, 7},
-                                                               {-0.05, 8},
-                                                               {0.0, 1},
-                                                               {0.1, 5},
-                                                               {0.3, -3},
-                                                               {0.4, 0},
-                                                               {0.6, 1},
-                                                               {0.9, 1},
-                                                               {1.0, 4},
-                                                               {1.2, 3}}));
+    const QList<QPointF> curve{{-0.2, 7}, {-0.1, 9}, {-0.05, 8}, {0.0, 1}, {0.1, 5}, {0.2, 2},  {0.3, -3},
+                               {0.4, 0},  {0.6, 1},  {0.7, 1},   {0.9, 1}, {1.0, 4}, {1.1, -9}, {1.2, 3}};
+    EXPECT_EQ(
+        minMaxDecimated(curve, 0, 1, 2),
+        (QList<QPointF>{
+            {-0.2, 7}, {-0.05, 8}, {0.0, 1}, {0.1, 5}, {0.3, -3}, {0.4, 0}, {0.6, 1}, {0.9, 1}, {1.0, 4}, {1.2, 3}}));
 }
 
 }  // namespace

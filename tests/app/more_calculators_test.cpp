@@ -1,9 +1,9 @@
 #include "app/more_calculators.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/calculators/spark_gap.h"

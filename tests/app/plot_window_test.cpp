@@ -9,8 +9,8 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScatterSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSvgRenderer>
@@ -33,7 +33,10 @@ namespace voltaro {
 namespace {
 
 // One CSV record split at its commas; the companion's numbers hold none.
-QStringList fields(const std::string& record) { return QString::fromStdString(record).split(u','); }
+QStringList fields(const std::string& record)
+{
+    return QString::fromStdString(record).split(u',');
+}
 
 class PlotWindowTest : public testing_support::VoltaroTest {
 protected:
@@ -361,10 +364,11 @@ TEST_F(PlotWindowTest, ReadOutIsTheCsvValueOfTheNearestPointAndTheWheelZoomsUnti
     // Half a step from 10 cm, at the height of the point at 10 cm: that point, not the pointer's place.
     QLineSeries& curve = *curves(plot)[0];
     const QPointF atTen = curve.at(20);
-    const QPointF near = view.mapFromScene(view.chart()->mapToScene(
-        view.chart()->mapToPosition(QPointF(atTen.x() + 0.2, atTen.y()), &curve)));
+    const QPointF near = view.mapFromScene(
+        view.chart()->mapToScene(view.chart()->mapToPosition(QPointF(atTen.x() + 0.2, atTen.y()), &curve)));
     const QStringList record = fields(records[21]);
-    EXPECT_EQ(view.valuesAt(near), "Separation = " + record[separation] + " cm\nSpark voltage = " + record[voltage] + " V");
+    EXPECT_EQ(view.valuesAt(near),
+              "Separation = " + record[separation] + " cm\nSpark voltage = " + record[voltage] + " V");
     EXPECT_TRUE(view.valuesAt(QPointF(1, 1)).isEmpty());
 
     const QRectF area = view.chart()->plotArea();
@@ -409,7 +413,8 @@ TEST_F(PlotWindowTest, AxesLabelNiceNumbersAtEveryZoom)
     expectNice("at first");
     // Off centre, so that neither end stays on a nice number.
     const QRectF area = view.chart()->plotArea();
-    const QPointF offCentre = view.mapFromScene(view.chart()->mapToScene(area.topLeft() + QPointF(area.width() / 3, area.height() / 7)));
+    const QPointF offCentre =
+        view.mapFromScene(view.chart()->mapToScene(area.topLeft() + QPointF(area.width() / 3, area.height() / 7)));
     QWheelEvent wheel(offCentre, view.mapToGlobal(offCentre), {}, {0, 120 * 3}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
@@ -474,7 +479,8 @@ TEST_F(PlotWindowTest, BreaksACurveWhereItJumps)
     EXPECT_LT(drawn[0]->points().back().x(), 8.1);
     EXPECT_GT(drawn[1]->points().front().x(), 8.1);
     EXPECT_EQ(drawn[0]->color(), drawn[1]->color());
-    EXPECT_TRUE(in<QLabel>(plot, "Lfaults").text().contains("External inner radius jumps between Cup bottom diameter = "))
+    EXPECT_TRUE(
+        in<QLabel>(plot, "Lfaults").text().contains("External inner radius jumps between Cup bottom diameter = "))
         << in<QLabel>(plot, "Lfaults").text().toStdString();
 }
 
@@ -487,8 +493,8 @@ struct PlotShotCase {
     const char* file;
     const char* name = nullptr;  // of the row; the window's when none
     const char* items = "(none)";
-    int zoomNotches = 0;  // of the wheel, a third of the way across
-    bool readOut = false;  // with the pointer near the middle of the plot area
+    int zoomNotches = 0;          // of the wheel, a third of the way across
+    bool readOut = false;         // with the pointer near the middle of the plot area
     const char* image = nullptr;  // a file Save image writes too, at its default size
 };
 
@@ -534,19 +540,24 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Plots, PlotScreenshot,
-    ::testing::Values(PlotShotCase{"Form1", "Eturns", {"charging_time"}, "plot_van_de_graaff.png"},
-                      PlotShotCase{"Form2", "Ee", {"capacitance_plates", "capacitance_cylinders"}, "plot_leyden_jar.png"},
-                      PlotShotCase{"Form3", "EA", {"disk_radius"}, "plot_two_disks.png"},
-                      PlotShotCase{"Form4", "Edit2", {"spark_voltage", "spark_voltage_approximation"}, "plot_spark_gap.png"},
-                      PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"},
-                                   "plot_plate_capacitor.png"},
-                      PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"},
-                                   "plot_sphere_gap.png"},
-                      PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_types_read_out.png",
-                                   "GapTypesReadOut", "Gap type", 0, true, "plot_spark_gap_saved_image.png"},
-                      PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed",
-                                   "(none)", 3},
-                      PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
+    ::testing::Values(
+        PlotShotCase{"Form1", "Eturns", {"charging_time"}, "plot_van_de_graaff.png"},
+        PlotShotCase{"Form2", "Ee", {"capacitance_plates", "capacitance_cylinders"}, "plot_leyden_jar.png"},
+        PlotShotCase{"Form3", "EA", {"disk_radius"}, "plot_two_disks.png"},
+        PlotShotCase{"Form4", "Edit2", {"spark_voltage", "spark_voltage_approximation"}, "plot_spark_gap.png"},
+        PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"}, "plot_plate_capacitor.png"},
+        PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"}, "plot_sphere_gap.png"},
+        PlotShotCase{"Form4",
+                     "Edit2",
+                     {"spark_voltage"},
+                     "plot_spark_gap_types_read_out.png",
+                     "GapTypesReadOut",
+                     "Gap type",
+                     0,
+                     true,
+                     "plot_spark_gap_saved_image.png"},
+        PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed", "(none)", 3},
+        PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
     [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.window); });
 
 // Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a

@@ -1,10 +1,10 @@
 #include "app/results_log.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <gtest/gtest.h>
 
 #include "voltaro_fixture.h"
 

@@ -75,8 +75,8 @@ TEST_P(Screenshot, OfTheWindowWithItsDefaultTexts)
     EXPECT_TRUE(shot.save(QDir(folder).filePath(QString::fromStdString(GetParam().file)), "PNG")) << GetParam().file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
-                         ::testing::ValuesIn(windowShots()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, ::testing::ValuesIn(windowShots()),
+                         [](const auto& info) { return info.param.name; });
 
 // The template window that each "Cutting template..." button opens.
 struct TemplateScreenshotCase {
@@ -91,8 +91,8 @@ std::vector<TemplateScreenshotCase> templateShots()
     std::vector<TemplateScreenshotCase> cases;
     for (const CalculatorWindowRow& row : calculatorTable())
         if (!row.cuttingTemplate.button.empty())
-            cases.push_back({std::string(row.name), std::string(row.cuttingTemplate.button),
-                             fileName(row) + "_template.png"});
+            cases.push_back(
+                {std::string(row.name), std::string(row.cuttingTemplate.button), fileName(row) + "_template.png"});
     cases.push_back({"Form3", "Button2", "two_disks_template_true_size.png", "100 %"});
     return cases;
 }
@@ -120,8 +120,8 @@ TEST_P(TemplateScreenshot, OfTheTemplateOfTheDefaultTexts)
     EXPECT_TRUE(shot.save(QDir(folder).filePath(QString::fromStdString(GetParam().file)), "PNG")) << GetParam().file;
 }
 
-INSTANTIATE_TEST_SUITE_P(TemplateWindows, TemplateScreenshot,
-                         ::testing::ValuesIn(templateShots()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(TemplateWindows, TemplateScreenshot, ::testing::ValuesIn(templateShots()),
+                         [](const auto& info) {
                              return info.param.window + (info.param.zoom == "Fit" ? "" : "AtTrueSize");
                          });
 

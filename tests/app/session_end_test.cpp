@@ -7,10 +7,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>

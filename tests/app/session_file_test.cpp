@@ -95,8 +95,7 @@ TEST_F(SessionFileOfTheLog, AFailingWriteIsReportedOnceAndItsLinesWrittenLater)
 
     std::filesystem::remove(stateHome_ / "voltaro");
     log().AddLine("three");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sessionFileText() == "one\ntwo\nthree\n"; }, 2000))
-        << sessionFileText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sessionFileText() == "one\ntwo\nthree\n"; }, 2000)) << sessionFileText();
     reader.stop();
     expectingDialog_ = false;
 }

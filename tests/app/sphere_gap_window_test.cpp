@@ -65,21 +65,21 @@ TEST_P(SphereGapWindow, ReturnAppendsWhatVoltaroCalcPrints)
     EXPECT_GT(appended.size(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, SphereGapWindow,
-    ::testing::Values(KeyboardCase{"CalculateFromTheSpacing",
-                                   {"diameter=2", "spacing=0.75", "temperature=30", "pressure=95"},
-                                   "spacing",
-                                   "spheregap"},
-                      KeyboardCase{"SpacingForAVoltage",
-                                   {"diameter=10", "voltage=84", "temperature=0", "pressure=100"},
-                                   "voltage",
-                                   "spheregap_spacing"},
-                      KeyboardCase{"SpacingOutsideTheCalibratedRange",
-                                   {"diameter=1.5", "voltage=2.5", "temperature=20", "pressure=101.325"},
-                                   "voltage",
-                                   "spheregap_spacing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, SphereGapWindow,
+                         ::testing::Values(KeyboardCase{"CalculateFromTheSpacing",
+                                                        {"diameter=2", "spacing=0.75", "temperature=30", "pressure=95"},
+                                                        "spacing",
+                                                        "spheregap"},
+                                           KeyboardCase{"SpacingForAVoltage",
+                                                        {"diameter=10", "voltage=84", "temperature=0", "pressure=100"},
+                                                        "voltage",
+                                                        "spheregap_spacing"},
+                                           KeyboardCase{
+                                               "SpacingOutsideTheCalibratedRange",
+                                               {"diameter=1.5", "voltage=2.5", "temperature=20", "pressure=101.325"},
+                                               "voltage",
+                                               "spheregap_spacing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SphereGapWindow, AVoltageNoSpacingReachesSaysWhatTheSpheresReachAndAppendsNothing)
 {

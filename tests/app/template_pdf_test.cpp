@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QFile>
 #include <QProcess>
@@ -6,7 +7,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -95,7 +95,8 @@ TEST_P(TemplatePdf, PrintsAtTrueScaleOnThePlannedPagesWithACheckBarOnEach)
     const auto printed = run(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(printed);
     const QString info = QString::fromUtf8(*printed);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(plan.pages.size())))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(plan.pages.size()))))
+        << info.toStdString();
     const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     const double pointsPerMm = 72 / 25.4;

@@ -76,7 +76,8 @@ struct RefusalCase {
     const char* message;
 };
 
-class CuttingTemplateRefusal : public testing_support::VoltaroTest, public ::testing::WithParamInterface<RefusalCase> {};
+class CuttingTemplateRefusal : public testing_support::VoltaroTest,
+                               public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CuttingTemplateRefusal, ShowsItsMessageAndOpensNothing)
 {
@@ -97,8 +98,9 @@ TEST_P(CuttingTemplateRefusal, ShowsItsMessageAndOpensNothing)
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CuttingTemplateRefusal,
     ::testing::Values(
-        RefusalCase{"ZeroPlate", "Form3", "Button2", "EL", "0",
-                    "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0."},
+        RefusalCase{
+            "ZeroPlate", "Form3", "Button2", "EL", "0",
+            "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0."},
         RefusalCase{"PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
                     "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
                     "10.00 x 10.00 cm."},
@@ -132,8 +134,8 @@ protected:
                 files.erase(files.begin());
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                        box->windowModality()};
+                seen = {
+                    true, box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->windowModality()};
                 box->button(QMessageBox::Ok)->click();
             }
         });

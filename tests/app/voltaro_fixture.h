@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <stdexcept>

@@ -3,10 +3,10 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -201,28 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {340, 235},
                    {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
                     "RGvoltageItem1", "PlotButton"}},
-        WindowCase{"Form2",
-                   {415, 323},
-                   {369, 244},
-                   {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2", "PlotButton",
-                    "MaterialButton"}},
+        WindowCase{
+            "Form2",
+            {415, 323},
+            {369, 244},
+            {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2", "PlotButton", "MaterialButton"}},
         // Taller than designed by the row of its "Cutting template..." button.
         WindowCase{"Form3", {479, 109}, {316, 156}, {"Button1", "EL", "EA", "Button2", "PlotButton"}},
         WindowCase{"Form4",
                    {272, 159},
                    {307, 146},
                    {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1", "PlotButton"}},
-        WindowCase{"Form5",
-                   {176, 137},
-                   {552, 309},
-                   {"Et", "Ee", "Ew", "El", "Er", "Ec", "Button1", "Ew1", "El1", "Er1", "Ew2", "El2", "Er2", "Ec1",
-                    "Ec2", "Et2", "Button2", "Ex", "Button3", "PlotButton", "MaterialButton"}},
-        WindowCase{"SphereGapForm",
-                   {340, 220},
-                   {337, 316},
-                   {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
-                    "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2",
-                    "PlotButton"}},
+        WindowCase{
+            "Form5",
+            {176, 137},
+            {552, 309},
+            {"Et",  "Ee",  "Ew",  "El",  "Er",  "Ec",      "Button1", "Ew1",     "El1",        "Er1",           "Ew2",
+             "El2", "Er2", "Ec1", "Ec2", "Et2", "Button2", "Ex",      "Button3", "PlotButton", "MaterialButton"}},
+        WindowCase{
+            "SphereGapForm",
+            {340, 220},
+            {337, 316},
+            {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
+             "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2", "PlotButton"}},
         WindowCase{"TerminalForm",
                    {300, 180},
                    {357, 300},

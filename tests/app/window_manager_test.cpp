@@ -122,7 +122,8 @@ TEST_F(ShownCalculatorWindows, TheActivatedWindowComesToTheFrontUnderAWindowMana
 
 // Under openbox, minimising any window of the program minimises them all;
 // restoring the main window (its taskbar entry) brings every one back.
-class MinimisedUnderAWindowManager : public ShownCalculatorWindows, public ::testing::WithParamInterface<const char*> {};
+class MinimisedUnderAWindowManager : public ShownCalculatorWindows,
+                                     public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWindow)
 {

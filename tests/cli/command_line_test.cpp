@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/calculator.h"
-#include "core/number/fixed_text.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
+#include "core/number/fixed_text.h"
 #include "support/command_line_run.h"
 #include "support/temp_folder.h"
 #include "support/worked_examples.h"
@@ -63,10 +63,15 @@ TEST_P(ReadableNames, GiveWhatTheWindowsNamesGive)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, ReadableNames,
     testing::Values(
-        NamedFieldsCase{"Texts", {"vdg", "RGvoltage=1", "Evoltage=50"}, {"vdg", "terminal_voltage_choice=1", "given_terminal_voltage=50"}},
-        NamedFieldsCase{"Sweep", {"gap", "RadioGroup1=0:1:1", "Edit2=1:3:1"}, {"gap", "arrangement=0:1:1", "separation=1:3:1"}},
-        NamedFieldsCase{"Csv", {"gap", "Edit1=1:-1:-1", "--format=csv"}, {"gap", "ball_radius=1:-1:-1", "--format=csv"}},
-        NamedFieldsCase{"Json", {"disks", "EA=20", "--format=json"}, {"disks", "plate_smaller_size=20", "--format=json"}},
+        NamedFieldsCase{"Texts",
+                        {"vdg", "RGvoltage=1", "Evoltage=50"},
+                        {"vdg", "terminal_voltage_choice=1", "given_terminal_voltage=50"}},
+        NamedFieldsCase{
+            "Sweep", {"gap", "RadioGroup1=0:1:1", "Edit2=1:3:1"}, {"gap", "arrangement=0:1:1", "separation=1:3:1"}},
+        NamedFieldsCase{
+            "Csv", {"gap", "Edit1=1:-1:-1", "--format=csv"}, {"gap", "ball_radius=1:-1:-1", "--format=csv"}},
+        NamedFieldsCase{
+            "Json", {"disks", "EA=20", "--format=json"}, {"disks", "plate_smaller_size=20", "--format=json"}},
         NamedFieldsCase{"Mixed", {"plate", "Ew=12", "El=14"}, {"plate", "dielectric_plate_width=12", "El=14"}},
         NamedFieldsCase{"SweptAndGiven", {"gap", "Edit2=1:2:1", "Edit2=3"}, {"gap", "separation=1:2:1", "Edit2=3"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -98,30 +103,30 @@ TEST(CommandLine, RefusedTextIsAFault)
 
 TEST(CommandLine, UsageErrors)
 {
-    for (const auto& args : std::vector<std::vector<std::string_view>>{
-             {},
-             {"nosuch"},
-             {"vdg", "Enothing=1"},
-             {"vdg", "Eradius"},
-             {"vdg", "RGvoltage=2"},
-             {"vdg", "RGvoltage=x"},
-             {"vdg", "--load"},
-             {"vdg", "--load", "a.vdg", "Eradius=1"},
-             {"vdg", "Evoltage=1", "--load", "a.vdg"},
-             {"vdg", "--load", "a.vdg", "--save", "b.vdg"},
-             {"vdg", "--load", "a.vdg", "Eradius=1:2:1"},
-             {"vdg", "--save", "a.vdg", "Eradius=1:2:1"},
-             {"vdg", "--save", "a.vdg", "--format", "csv"},
-             {"vdg", "--format"},
-             {"vdg", "--format", "xml"},
-             {"vdg", "--nosuch"},
-             {"gap", "Edit2=@"},
-             {"gap", "Edit2=@-", "Edit1=@-"},
-             {"dielectric", "material=unobtainium"},
-             {"dielectric", "dielectric_strength=30", "material=mica"},
-             {"dielectric", "relative_permittivity=1:2:1", "material=mica"},
-             {"leyden", "Ee=3", "material=mica"},
-             {"gap", "material=mica"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string_view>>{{},
+                                                    {"nosuch"},
+                                                    {"vdg", "Enothing=1"},
+                                                    {"vdg", "Eradius"},
+                                                    {"vdg", "RGvoltage=2"},
+                                                    {"vdg", "RGvoltage=x"},
+                                                    {"vdg", "--load"},
+                                                    {"vdg", "--load", "a.vdg", "Eradius=1"},
+                                                    {"vdg", "Evoltage=1", "--load", "a.vdg"},
+                                                    {"vdg", "--load", "a.vdg", "--save", "b.vdg"},
+                                                    {"vdg", "--load", "a.vdg", "Eradius=1:2:1"},
+                                                    {"vdg", "--save", "a.vdg", "Eradius=1:2:1"},
+                                                    {"vdg", "--save", "a.vdg", "--format", "csv"},
+                                                    {"vdg", "--format"},
+                                                    {"vdg", "--format", "xml"},
+                                                    {"vdg", "--nosuch"},
+                                                    {"gap", "Edit2=@"},
+                                                    {"gap", "Edit2=@-", "Edit1=@-"},
+                                                    {"dielectric", "material=unobtainium"},
+                                                    {"dielectric", "dielectric_strength=30", "material=mica"},
+                                                    {"dielectric", "relative_permittivity=1:2:1", "material=mica"},
+                                                    {"leyden", "Ee=3", "material=mica"},
+                                                    {"gap", "material=mica"}}) {
         const Result r = calc(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
@@ -236,8 +241,8 @@ TEST(CommandLine, CsvOfATerminalFarAboveTheFloorHasPeeksOnsetInStandardAir)
 // Voltage Engineering: Fundamentals, table 3.3), within 10 % and 3 %.
 TEST(CommandLine, CsvSweepOfTwoCentimetreSpheresMeetsThePublishedTable)
 {
-    const Result r = calc({"spheregap", "--format", "csv", "diameter=2", "spacing=0.1:1:0.1", "temperature=20",
-                           "pressure=101.325"});
+    const Result r =
+        calc({"spheregap", "--format", "csv", "diameter=2", "spacing=0.1:1:0.1", "temperature=20", "pressure=101.325"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const auto records = linesOf(r.out);
@@ -403,17 +408,16 @@ TEST_F(CommandLineDesignTest, LoadOfAOneLineFileStopsAtStepNine)
                      "voltaro-calc: warning: the distance between the pulley centres is 0.00 cm, and every size "
                      "must be more than 0\n"
                      "Invalid floating point operation.\n");
-    EXPECT_EQ(r.out,
-              "\n"
-              "Van de Graaff generator calculations\n"
-              "Maximum voltage: 300.0 kV\n"
-              "Terminal voltage: 300.0 kV\n"
-              "Belt length:   0.0 cm\n"
-              "Charging current:   0.00 µA\n"
-              "Terminal capacitance:  11.12 pF\n"
-              "Stored energy: 0.5005 J\n"
-              "Terminal charge: 3.3364 µC\n"
-              "Electrical power: 0.0000 W\n");
+    EXPECT_EQ(r.out, "\n"
+                     "Van de Graaff generator calculations\n"
+                     "Maximum voltage: 300.0 kV\n"
+                     "Terminal voltage: 300.0 kV\n"
+                     "Belt length:   0.0 cm\n"
+                     "Charging current:   0.00 µA\n"
+                     "Terminal capacitance:  11.12 pF\n"
+                     "Stored energy: 0.5005 J\n"
+                     "Terminal charge: 3.3364 µC\n"
+                     "Electrical power: 0.0000 W\n");
 }
 
 TEST_F(CommandLineDesignTest, LoadFailureIsTheRowsFault)
@@ -482,7 +486,7 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
     for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap",
-                                  "spheregap_spacing", "terminal", "dielectric"}) {
+                                   "spheregap_spacing", "terminal", "dielectric"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;
@@ -583,21 +587,27 @@ TEST_P(MistypedName, SuggestsTheClosestAndTheCalculatorsHelp)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, MistypedName,
     testing::Values(
-        MistypedNameCase{"ReadableName", {"gap", "seperation=3"},
+        MistypedNameCase{"ReadableName",
+                         {"gap", "seperation=3"},
                          "voltaro-calc: calculator 'gap' has no field 'seperation'; did you mean 'separation'?\n"
                          "Try 'voltaro-calc gap --help'.\n"},
-        MistypedNameCase{"WindowNameInOtherCase", {"gap", "edit2=3"},
+        MistypedNameCase{"WindowNameInOtherCase",
+                         {"gap", "edit2=3"},
                          "voltaro-calc: calculator 'gap' has no field 'edit2'; did you mean 'Edit2'?\n"
                          "Try 'voltaro-calc gap --help'.\n"},
-        MistypedNameCase{"RadioGroup", {"vdg", "RGvoltag=1"},
+        MistypedNameCase{"RadioGroup",
+                         {"vdg", "RGvoltag=1"},
                          "voltaro-calc: calculator 'vdg' has no field 'RGvoltag'; did you mean 'RGvoltage'?\n"
                          "Try 'voltaro-calc vdg --help'.\n"},
-        MistypedNameCase{"NothingClose", {"vdg", "colour=red"},
+        MistypedNameCase{"NothingClose",
+                         {"vdg", "colour=red"},
                          "voltaro-calc: calculator 'vdg' has no field 'colour'\nTry 'voltaro-calc vdg --help'.\n"},
-        MistypedNameCase{"VariedBox", {"gap", "--solve", "spark_voltage=50000", "--vary", "seperation"},
+        MistypedNameCase{"VariedBox",
+                         {"gap", "--solve", "spark_voltage=50000", "--vary", "seperation"},
                          "voltaro-calc: calculator 'gap' has no edit box 'seperation'; did you mean 'separation'?\n"
                          "Try 'voltaro-calc gap --help'.\n"},
-        MistypedNameCase{"SolvedQuantity", {"gap", "--solve", "spark_volts=50000", "--vary", "separation"},
+        MistypedNameCase{"SolvedQuantity",
+                         {"gap", "--solve", "spark_volts=50000", "--vary", "separation"},
                          "voltaro-calc: calculator 'gap' reports no quantity 'spark_volts'; did you mean "
                          "'spark_voltage'?\nTry 'voltaro-calc gap --help'.\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -44,7 +44,8 @@ std::vector<std::string> firstCells(const std::string& csv)
 TEST(HostileArguments, ListFileSkipsBlankLinesAndAByteOrderMarkAndTakesCrLf)
 {
     const TempFolder folder;
-    writeBytes(folder / "sizes.txt", "\xEF\xBB\xBF" "20\r\n\r\n  \n80\n\n");
+    writeBytes(folder / "sizes.txt", "\xEF\xBB\xBF"
+                                     "20\r\n\r\n  \n80\n\n");
     const Result r = calc({"disks", "EL=@" + (folder / "sizes.txt").string(), "--format", "csv"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(firstCells(r.out), (std::vector<std::string>{"20", "80"}));
@@ -74,35 +75,34 @@ TEST_P(ListFileRefusal, SaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ListFileRefusal,
-    testing::Values(
-        ListFileCase{"Missing", [](const TempFolder& f) { return f / "missing.txt"; }, "File not found"},
-        ListFileCase{"Folder", [](const TempFolder& f) { return f.path(); }, "it is a folder"},
-        ListFileCase{"LinkLoop",
-                     [](const TempFolder& f) {
-                         std::filesystem::create_symlink(f / "loop.txt", f / "loop.txt");
-                         return f / "loop.txt";
-                     },
-                     "Too many levels of symbolic links"},
-        ListFileCase{"PipeWithoutWriter",
-                     [](const TempFolder& f) {
-                         ::mkfifo((f / "pipe").c_str(), 0600);
-                         return f / "pipe";
-                     },
-                     "No program is writing to the pipe"},
-        ListFileCase{"ReadError", [](const TempFolder&) { return std::filesystem::path("/proc/self/mem"); },
-                     "I/O error 5"},
-        ListFileCase{"OnlyBlankLines",
-                     [](const TempFolder& f) {
-                         writeBytes(f / "blank.txt", "\n \r\n\t\n");
-                         return f / "blank.txt";
-                     },
-                     "no values"},
-        ListFileCase{"LongLine",
-                     [](const TempFolder& f) {
-                         writeBytes(f / "long.txt", "1\n" + std::string(40'000, '7') + "\n2\n");
-                         return f / "long.txt";
-                     },
-                     "line 2 is longer than 32767 characters"}),
+    testing::Values(ListFileCase{"Missing", [](const TempFolder& f) { return f / "missing.txt"; }, "File not found"},
+                    ListFileCase{"Folder", [](const TempFolder& f) { return f.path(); }, "it is a folder"},
+                    ListFileCase{"LinkLoop",
+                                 [](const TempFolder& f) {
+                                     std::filesystem::create_symlink(f / "loop.txt", f / "loop.txt");
+                                     return f / "loop.txt";
+                                 },
+                                 "Too many levels of symbolic links"},
+                    ListFileCase{"PipeWithoutWriter",
+                                 [](const TempFolder& f) {
+                                     ::mkfifo((f / "pipe").c_str(), 0600);
+                                     return f / "pipe";
+                                 },
+                                 "No program is writing to the pipe"},
+                    ListFileCase{"ReadError", [](const TempFolder&) { return std::filesystem::path("/proc/self/mem"); },
+                                 "I/O error 5"},
+                    ListFileCase{"OnlyBlankLines",
+                                 [](const TempFolder& f) {
+                                     writeBytes(f / "blank.txt", "\n \r\n\t\n");
+                                     return f / "blank.txt";
+                                 },
+                                 "no values"},
+                    ListFileCase{"LongLine",
+                                 [](const TempFolder& f) {
+                                     writeBytes(f / "long.txt", "1\n" + std::string(40'000, '7') + "\n2\n");
+                                     return f / "long.txt";
+                                 },
+                                 "line 2 is longer than 32767 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EndlessCase {
@@ -119,7 +119,11 @@ TEST_P(EndlessListTest, IsRefusedInBoundedMemory)
     const TempFolder folder;
     const std::string file = GetParam().make(folder).string();
     const std::string err = testing_support::inChild(
-        testing_support::withMemoryLimit(64u << 20), [&] { return calc({"disks", "EA=@" + file}).err; }, 60);
+        testing_support::withMemoryLimit(64u << 20),
+        [&] {
+            return calc({"disks", "EA=@" + file}).err;
+        },
+        60);
     EXPECT_EQ(err, usageError("'EA=@" + file + "': " + GetParam().problem));
 }
 
@@ -218,9 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"OptionAsTheDesignFile",
                               {"vdg", "--load", "--save"},
                               "--load needs a FILE, not '--save': write './--save' for a file of that name"},
-                    UsageCase{"OptionAfterTheEndOfOptions",
-                              {"vdg", "--", "--help"},
-                              "expected NAME=TEXT, got '--help'"}),
+                    UsageCase{
+                        "OptionAfterTheEndOfOptions", {"vdg", "--", "--help"}, "expected NAME=TEXT, got '--help'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostileArguments, EndOfOptionsLeavesTheAssignments)

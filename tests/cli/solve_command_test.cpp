@@ -74,10 +74,10 @@ TEST(SolveCommand, TheDefaultRangeIsAHundredfoldEachWay)
 
 TEST(SolveCommand, ReadableAndWindowNamesGiveTheSameOutput)
 {
-    EXPECT_EQ(calc({"vdg", "--solve", "terminal_capacitance=20", "--vary", "Eradius", "RGvoltage=1"}).out,
-              calc({"vdg", "--solve", "terminal_capacitance=20", "--vary", "terminal_radius",
-                    "terminal_voltage_choice=1"})
-                  .out);
+    EXPECT_EQ(
+        calc({"vdg", "--solve", "terminal_capacitance=20", "--vary", "Eradius", "RGvoltage=1"}).out,
+        calc({"vdg", "--solve", "terminal_capacitance=20", "--vary", "terminal_radius", "terminal_voltage_choice=1"})
+            .out);
 }
 
 TEST(SolveCommand, UsageErrors)

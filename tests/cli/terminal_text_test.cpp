@@ -32,9 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalTextCase{"LineBreaks", "1\n2\r\n3", "1\\n2\\r\\n3"},
                     TerminalTextCase{"Tab", "a\tb", "a\\tb"},
                     TerminalTextCase{"OtherControlsAndDelete", std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1B[2J\\x7F"},
-                    TerminalTextCase{"MultiByteKept", "4 \xC2\xB5" "A, m\xC2\xB2, \xE2\x82\xAC, \xF0\x9F\x98\x80",
-                                     "4 \xC2\xB5" "A, m\xC2\xB2, \xE2\x82\xAC, \xF0\x9F\x98\x80"},
-                    TerminalTextCase{"Windows1252Byte", "\xB5" "A", "\xEF\xBF\xBD" "A"},
+                    TerminalTextCase{"MultiByteKept",
+                                     "4 \xC2\xB5"
+                                     "A, m\xC2\xB2, \xE2\x82\xAC, \xF0\x9F\x98\x80",
+                                     "4 \xC2\xB5"
+                                     "A, m\xC2\xB2, \xE2\x82\xAC, \xF0\x9F\x98\x80"},
+                    TerminalTextCase{"Windows1252Byte",
+                                     "\xB5"
+                                     "A",
+                                     "\xEF\xBF\xBD"
+                                     "A"},
                     TerminalTextCase{"CutSequence", "\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},
                     TerminalTextCase{"Overlong", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
                     TerminalTextCase{"Surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -90,9 +97,12 @@ protected:
 
 TEST(CommandLineText, ALostOutputIsAFailure)
 {
-    for (const auto& args : std::vector<std::vector<std::string_view>>{
-             {"vdg"}, {"vdg", "--format", "csv"}, {"gap", "Edit2=1:3:1", "--format", "json"}, {"--help"},
-             {"--version"}, {"gap", "--help"}}) {
+    for (const auto& args : std::vector<std::vector<std::string_view>>{{"vdg"},
+                                                                       {"vdg", "--format", "csv"},
+                                                                       {"gap", "Edit2=1:3:1", "--format", "json"},
+                                                                       {"--help"},
+                                                                       {"--version"},
+                                                                       {"gap", "--help"}}) {
         LostOutput lost;
         std::ostream out(&lost);
         std::ostringstream err;

@@ -25,7 +25,8 @@ TEST_P(SpokenNameTest, ReadsAsTheLogSaysIt)
 
 INSTANTIATE_TEST_SUITE_P(Names, SpokenNameTest,
                          testing::Values(SpokenCase{"WithAUnit", "spark_voltage", "V", "Spark voltage (V)"},
-                                         SpokenCase{"Several", "external_top_diameter", "cm", "External top diameter (cm)"},
+                                         SpokenCase{"Several", "external_top_diameter", "cm",
+                                                    "External top diameter (cm)"},
                                          SpokenCase{"WithoutUnit", "dielectric_constant", "", "Dielectric constant"},
                                          SpokenCase{"Empty", "", "", ""}),
                          [](const auto& info) { return info.param.name; });

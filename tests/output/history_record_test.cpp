@@ -74,8 +74,8 @@ TEST_P(HistoryRecordRoundTrip, HoldsTheObjectVoltaroCalcWrites)
     std::vector<std::string> keys;
     for (const auto& item : record.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "calculator", "texts", "choices", "inputs", "quantities",
-                                              "cases", "lines", "fault", "warnings"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "calculator", "texts", "choices", "inputs", "quantities", "cases",
+                                              "lines", "fault", "warnings"}));
     for (const char* added : {"time", "texts", "choices"})
         record.erase(added);
     EXPECT_EQ(record.dump() + '\n', written.str());
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, HistoryLineWithoutARecord,
     testing::Values(EditCase{"Empty", "", ""}, EditCase{"Torn", "\"warnings\":[]}", "\"warnings\":["},
                     EditCase{"FollowedByATornOne", "[]}", "[]}{\"ti"}, EditCase{"NotAnObject", "", "[1,2]"},
-                    EditCase{"UnknownCalculator", "\"gap\"", "\"gaps\""},
-                    EditCase{"NoTime", "\"time\"", "\"when\""}, EditCase{"NoTexts", "\"texts\"", "\"text\""},
+                    EditCase{"UnknownCalculator", "\"gap\"", "\"gaps\""}, EditCase{"NoTime", "\"time\"", "\"when\""},
+                    EditCase{"NoTexts", "\"texts\"", "\"text\""},
                     EditCase{"LinesNotTexts", "\"lines\":[", "\"lines\":[1,"},
                     EditCase{"FaultANumber", "\"fault\":null", "\"fault\":1"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -187,7 +187,10 @@ TEST(HistoryTime, IsLocalTimeWithItsOffset)
     ::tzset();
 }
 
-std::string lineOf(const char* calculator, const char* time) { return recordLine(calculator, time) + '\n'; }
+std::string lineOf(const char* calculator, const char* time)
+{
+    return recordLine(calculator, time) + '\n';
+}
 
 const char* const firstTime = "2026-12-15T21:04:05+01:00";
 const char* const secondTime = "2026-12-15T21:05:00+01:00";
@@ -196,7 +199,7 @@ const char* const secondTime = "2026-12-15T21:05:00+01:00";
 struct FileCase {
     const char* name;
     std::string (*bytes)(const std::string& first, const std::string& second);
-    bool secondFitsOnly;  // only the second record within the bytes read
+    bool secondFitsOnly;             // only the second record within the bytes read
     std::vector<std::string> times;  // of the records read, oldest first
 };
 
@@ -218,21 +221,27 @@ TEST_P(HistoryFileRead, UpToTheLastWholeRecord)
 INSTANTIATE_TEST_SUITE_P(
     Files, HistoryFileRead,
     testing::Values(
-        FileCase{"Whole", [](const std::string& a, const std::string& b) { return a + b; }, false,
-                 {firstTime, secondTime}},
+        FileCase{
+            "Whole", [](const std::string& a, const std::string& b) { return a + b; }, false, {firstTime, secondTime}},
         FileCase{"Empty", [](const std::string&, const std::string&) { return std::string(); }, false, {}},
-        FileCase{"TornLastRecord", [](const std::string& a, const std::string& b) { return a + b.substr(0, 40); },
-                 false, {firstTime}},
+        FileCase{"TornLastRecord",
+                 [](const std::string& a, const std::string& b) { return a + b.substr(0, 40); },
+                 false,
+                 {firstTime}},
         FileCase{"LastRecordWithoutItsLineEnd",
-                 [](const std::string& a, const std::string& b) { return a + b.substr(0, b.size() - 1); }, false,
+                 [](const std::string& a, const std::string& b) { return a + b.substr(0, b.size() - 1); },
+                 false,
                  {firstTime}},
         FileCase{"TornRecordBetween",
-                 [](const std::string& a, const std::string& b) { return a.substr(0, 40) + "\n" + b; }, false,
+                 [](const std::string& a, const std::string& b) { return a.substr(0, 40) + "\n" + b; },
+                 false,
                  {secondTime}},
-        FileCase{"BlankLine", [](const std::string& a, const std::string& b) { return a + "\n" + b; }, false,
+        FileCase{"BlankLine",
+                 [](const std::string& a, const std::string& b) { return a + "\n" + b; },
+                 false,
                  {firstTime, secondTime}},
-        FileCase{"LargerThanRead", [](const std::string& a, const std::string& b) { return a + b; }, true,
-                 {secondTime}}),
+        FileCase{
+            "LargerThanRead", [](const std::string& a, const std::string& b) { return a + b; }, true, {secondTime}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadHistory, ListsEverySessionsRecordsNewestFirst)

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/calculator.h"
+#include "core/sweep/sweep.h"
 #include "output/csv_writer.h"
 #include "output/json_lines_writer.h"
 #include "output/lines_writer.h"
-#include "core/calculator.h"
-#include "core/sweep/sweep.h"
 
 namespace voltaro {
 namespace {

@@ -57,7 +57,10 @@ std::string inChild(Prepare prepare, Action action, unsigned seconds = 10)
     return result;
 }
 
-inline std::string nothingToPrepare() { return {}; }
+inline std::string nothingToPrepare()
+{
+    return {};
+}
 
 // The address space the process has now, in bytes.
 inline rlim_t addressSpaceInUse()

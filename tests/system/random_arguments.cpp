@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "output/terminal_text.h"
 #include "core/calculator.h"
+#include "output/terminal_text.h"
 
 extern char** environ;
 
@@ -83,22 +83,22 @@ private:
     {
         static const std::vector<std::string> formats{"lines", "csv", "json", "xml", ""};
         switch (pick(16)) {
-        case 0:
-            return {"--load", pick(6) ? path() : text()};
-        case 1:
-            return {"--save", pick(6) ? path() : text()};
-        case 2:
-            return {"--template", pick(6) ? path() : text()};
-        case 3:
-        case 4:
-            return {"--format", formats[pick(formats.size())]};
-        case 5:
-            return {pick(2) ? "--help" : text()};
-        case 6:
-        case 7:
-            return {assignment(name(calc), sweep())};
-        default:
-            return {assignment(name(calc), text())};
+            case 0:
+                return {"--load", pick(6) ? path() : text()};
+            case 1:
+                return {"--save", pick(6) ? path() : text()};
+            case 2:
+                return {"--template", pick(6) ? path() : text()};
+            case 3:
+            case 4:
+                return {"--format", formats[pick(formats.size())]};
+            case 5:
+                return {pick(2) ? "--help" : text()};
+            case 6:
+            case 7:
+                return {assignment(name(calc), sweep())};
+            default:
+                return {assignment(name(calc), text())};
         }
     }
 
@@ -108,16 +108,43 @@ private:
             return text();
         const std::size_t names = calc->fields.size() + calc->choices.size();
         const std::size_t i = pick(names);
-        return std::string(i < calc->fields.size() ? calc->fields[i].name : calc->choices[i - calc->fields.size()].name);
+        return std::string(i < calc->fields.size() ? calc->fields[i].name
+                                                   : calc->choices[i - calc->fields.size()].name);
     }
 
     // A text of any kind, without ':' or a leading '@', so it is never a long sweep.
     std::string text()
     {
-        static const std::vector<std::string> pieces{
-            "1", "0", "-3", "6.75", "1e308", "1e-320", "=", "==", " ", "\n", "\t", "\r", std::string(1, '\0'),
-            "\x1b[2J", "\x7f", "\xff", "\xc3", "\xb5", "\xc2\xb5", "\xc2\xb2", "\xed\xa0\x80", "e", ".", ",", "x",
-            "RGvoltage", "Eradius", "--", "nan", "inf"};
+        static const std::vector<std::string> pieces{"1",
+                                                     "0",
+                                                     "-3",
+                                                     "6.75",
+                                                     "1e308",
+                                                     "1e-320",
+                                                     "=",
+                                                     "==",
+                                                     " ",
+                                                     "\n",
+                                                     "\t",
+                                                     "\r",
+                                                     std::string(1, '\0'),
+                                                     "\x1b[2J",
+                                                     "\x7f",
+                                                     "\xff",
+                                                     "\xc3",
+                                                     "\xb5",
+                                                     "\xc2\xb5",
+                                                     "\xc2\xb2",
+                                                     "\xed\xa0\x80",
+                                                     "e",
+                                                     ".",
+                                                     ",",
+                                                     "x",
+                                                     "RGvoltage",
+                                                     "Eradius",
+                                                     "--",
+                                                     "nan",
+                                                     "inf"};
         std::string to;
         if (pick(40) == 0) {
             const std::size_t length = pick(130'000);
@@ -153,7 +180,8 @@ private:
         const int rows = static_cast<int>(pick(most));
         rowsInRun_ *= static_cast<std::size_t>(rows) + 1;
         const int step = static_cast<int>(pick(5)) + 1;
-        std::string range = std::to_string(from) + ":" + std::to_string(from + rows * step) + ":" + std::to_string(step);
+        std::string range =
+            std::to_string(from) + ":" + std::to_string(from + rows * step) + ":" + std::to_string(step);
         if (pick(10) == 0) {
             range += ':';
             range += text();
@@ -164,9 +192,19 @@ private:
     // A path inside the folder: odd names, missing folders, the folder itself.
     std::string path()
     {
-        static const std::vector<std::string> names{
-            "a.vdg", "a b.vdg", "x\ny.vdg", "\xff.vdg", "t.svg", "-", "--load", "missing/a.vdg", ".", "a.vdg/",
-            std::string(300, 'n') + ".vdg", "design", "\t"};
+        static const std::vector<std::string> names{"a.vdg",
+                                                    "a b.vdg",
+                                                    "x\ny.vdg",
+                                                    "\xff.vdg",
+                                                    "t.svg",
+                                                    "-",
+                                                    "--load",
+                                                    "missing/a.vdg",
+                                                    ".",
+                                                    "a.vdg/",
+                                                    std::string(300, 'n') + ".vdg",
+                                                    "design",
+                                                    "\t"};
         return (folder_ / names[pick(names.size())]).string();
     }
 
@@ -270,7 +308,8 @@ std::string withoutRefusedTexts(std::string out, const std::vector<std::string>&
         if (equals == std::string::npos)
             continue;
         const std::string typed = arg.substr(equals + 1);
-        const std::string escaped = nlohmann::json(typed).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        const std::string escaped =
+            nlohmann::json(typed).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         for (const std::string& text : {typed, escaped.substr(1, escaped.size() - 2)}) {
             std::string message(1, '\'');
             message += text;

@@ -24,19 +24,19 @@ const CaseInfo surfaceFlashoverNote{"surface_flashover_note", {"edge_margin_need
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored thickness = in.number("thickness", out);            // cm
-    in.number("relative_permittivity", out);                         // echoed only
-    const Stored strength = in.number("dielectric_strength", out);   // kV/mm
+    const Stored thickness = in.number("thickness", out);           // cm
+    in.number("relative_permittivity", out);                        // echoed only
+    const Stored strength = in.number("dielectric_strength", out);  // kV/mm
     const Stored safetyFactor = in.number("safety_factor", out);
-    const Stored capacitance = in.number("capacitance", out);        // pF
+    const Stored capacitance = in.number("capacitance", out);  // pF
     warnOf(out, notPositive("wall thickness", thickness.value()));
 
-    const Stored puncture{strength * (thickness * millimetresPerCentimetre)};  // kV
-    const Stored working{puncture / safetyFactor};                                // kV
+    const Stored puncture{strength * (thickness * millimetresPerCentimetre)};               // kV
+    const Stored working{puncture / safetyFactor};                                          // kV
     const Stored workingCharge{capacitance * working * microcoulombsPerPicofaradKilovolt};  // µC
     // W = C·V²/2
     const Stored workingEnergy{0.5L * capacitance * working * working * joulesPerPicofaradKilovoltSquared};  // J
-    const Stored margin{working * edgeMarginPerKilovolt};  // cm
+    const Stored margin{working * edgeMarginPerKilovolt};                                                    // cm
 
     // Every number is formatted before the first line, so a fault appends nothing.
     const std::string punctureText = FixedText(puncture, 7, 1);

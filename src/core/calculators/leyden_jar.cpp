@@ -125,7 +125,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored k = in.number("Ee", out);
 
     // The cup's outer diameter grows linearly along the side from dmin to dmax.
-    const Stored db{(dmax - dmin) / s * h0 + dmin};       // cm
+    const Stored db{(dmax - dmin) / s * h0 + dmin};        // cm
     const Stored dt{(dmax - dmin) / s * (h0 + h) + dmin};  // cm
     out.AddLine("Leyden jar (with no plate at the bottom)");
     appendValue(out, "External plate diameter at the top = ", externalPlate.topDiameter, dt);
@@ -155,7 +155,8 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Extended lt = ln(dt / dti);
     const Extended lb = ln(db / dbi);
-    appendValue(out, "Capacitance (2 cylinders) = ", capacitanceCylinders, (twoPi * h * epsilon0 * k) / ((lb + lt) * 50));
+    appendValue(out, "Capacitance (2 cylinders) = ", capacitanceCylinders,
+                (twoPi * h * epsilon0 * k) / ((lb + lt) * 50));
 }
 
 // `name` as a message says it: "external plate".
@@ -202,13 +203,27 @@ const Calculator leydenJar{
     },
     {},
     {
-        externalPlate.topDiameter, externalPlate.bottomDiameter, plateHeight,
-        externalPlate.flatWidth, externalPlate.outerRadius, externalPlate.innerRadius, externalPlate.angle,
-        externalPlate.innerChord, externalPlate.outerChord, externalPlate.area,
-        internalPlate.topDiameter, internalPlate.bottomDiameter,
-        internalPlate.flatWidth, internalPlate.outerRadius, internalPlate.innerRadius, internalPlate.angle,
-        internalPlate.innerChord, internalPlate.outerChord, internalPlate.area,
-        capacitancePlates, capacitanceCylinders,
+        externalPlate.topDiameter,
+        externalPlate.bottomDiameter,
+        plateHeight,
+        externalPlate.flatWidth,
+        externalPlate.outerRadius,
+        externalPlate.innerRadius,
+        externalPlate.angle,
+        externalPlate.innerChord,
+        externalPlate.outerChord,
+        externalPlate.area,
+        internalPlate.topDiameter,
+        internalPlate.bottomDiameter,
+        internalPlate.flatWidth,
+        internalPlate.outerRadius,
+        internalPlate.innerRadius,
+        internalPlate.angle,
+        internalPlate.innerChord,
+        internalPlate.outerChord,
+        internalPlate.area,
+        capacitancePlates,
+        capacitanceCylinders,
     },
     {externalPlate.shape, internalPlate.shape},
     calculate,

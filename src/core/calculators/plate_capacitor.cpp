@@ -73,19 +73,21 @@ void calculate(const Inputs& in, LineSink& out)
 
     const std::string marginText = FormatReal(x, 5, 2);
     const Extended effectiveArea = q * q * piMinusFour + (2 * x + plateWidth) * (2 * x + plateLength);  // cm²
-    appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity, effectiveArea);
+    appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity,
+                effectiveArea);
 
     // A disk whose effective disk, grown by x, has the required area.
     const Stored diskRadius{sqrt(area * oneOverPi) - x};  // cm
     appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, diskRadius);
 
     warnOf(out, notPositive("dielectric thickness", t.value()));
-    const CapacitorPlates plates{w.value(),         l.value(), plateWidth.value(), plateLength.value(), r.value(),
-                                 static_cast<double>((margin + x).value()), diskRadius.value()};
+    const CapacitorPlates plates{w.value(),           l.value(), plateWidth.value(),
+                                 plateLength.value(), r.value(), static_cast<double>((margin + x).value()),
+                                 diskRadius.value()};
     warnOf(out, capacitorPlateProblems(plates));
     if (2 * diskRadius > std::min(w.value(), l.value()))
-        out.AddWarning("the disk plate, " + cmText(2 * diskRadius) +
-                       " across, is larger than its dielectric, " + sizeText(w.value(), l.value()));
+        out.AddWarning("the disk plate, " + cmText(2 * diskRadius) + " across, is larger than its dielectric, " +
+                       sizeText(w.value(), l.value()));
 }
 
 }  // namespace
@@ -99,8 +101,8 @@ std::vector<std::string> capacitorPlateProblems(const CapacitorPlates& plates)
     if (!problems.empty())
         return problems;
     if (plates.plateWidth > plates.dielectricWidth || plates.plateLength > plates.dielectricLength) {
-        add("the capacitor plate, " + sizeText(plates.plateWidth, plates.plateLength) + ", is larger than its dielectric, " +
-            sizeText(plates.dielectricWidth, plates.dielectricLength));
+        add("the capacitor plate, " + sizeText(plates.plateWidth, plates.plateLength) +
+            ", is larger than its dielectric, " + sizeText(plates.dielectricWidth, plates.dielectricLength));
     } else {
         add(notPositive("capacitor plate width", plates.plateWidth));
         add(notPositive("capacitor plate length", plates.plateLength));
@@ -132,8 +134,8 @@ const Calculator plateCapacitor{
         {"Ex", "Effective extra margin (cm)", "0.359", "extra_margin", "cm"},
     },
     {},
-    {dielectricWidth, dielectricLength, requiredArea, plateMargin, plateWidthQuantity, plateLengthQuantity, cornerRadius,
-     effectiveAreaQuantity, diskRadiusQuantity},
+    {dielectricWidth, dielectricLength, requiredArea, plateMargin, plateWidthQuantity, plateLengthQuantity,
+     cornerRadius, effectiveAreaQuantity, diskRadiusQuantity},
     {},
     calculate,
     {{"Ee", MaterialProperty::relativePermittivity}},

@@ -35,8 +35,8 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string approximationText = FixedText(approximation, 5, 1);
     const std::string word = ballPlane ? "Ball-plane" : "Two balls";
     out.AddLine("");
-    out.AddLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") + " cm, Spark voltage: " +
-                voltageText + " V (~ " + approximationText + " V)");
+    out.AddLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") +
+                " cm, Spark voltage: " + voltageText + " V (~ " + approximationText + " V)");
     out.AddQuantity(sparkVoltage, voltage.value());
     out.AddQuantity(sparkVoltageApproximation, approximation.value());
 }

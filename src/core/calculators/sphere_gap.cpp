@@ -19,8 +19,8 @@ constexpr long double classicField = 30;  // kV/cm
 
 // Where the model has been checked against the published sphere-gap tables
 // (docs/sphere-gap-model.md); doubles, so that a bound typed as it stands is inside.
-constexpr double smallestCalibratedDiameter = 2;    // cm
-constexpr double largestCalibratedDiameter = 25;    // cm
+constexpr double smallestCalibratedDiameter = 2;  // cm
+constexpr double largestCalibratedDiameter = 25;  // cm
 constexpr double lowestCalibratedDensity = 0.8;
 constexpr double highestCalibratedDensity = 1.1;
 
@@ -62,12 +62,10 @@ void calculate(const Inputs& in, LineSink& out)
 
     const SphereGapArrangement arrangement =
         toPlane ? SphereGapArrangement::SphereToPlane : SphereGapArrangement::TwoSpheres;
-    const Stored voltage{
-        sphereGapBreakdownVoltage(diameter.value(), spacing.value(), density.value(), arrangement)};
+    const Stored voltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), density.value(), arrangement)};
     const Stored standardAirVoltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), 1, arrangement)};
     const Stored classic{fieldUtilisationVoltage(classicField, diameter / 2, spacing, toPlane)};
-    const BuildProblems uncalibrated =
-        outsideCalibration(toPlane, diameter.value(), spacing.value(), density.value());
+    const BuildProblems uncalibrated = outsideCalibration(toPlane, diameter.value(), spacing.value(), density.value());
     const bool calibrated = uncalibrated.empty();
 
     // Every number is formatted before the first line, so a fault appends nothing.
@@ -75,9 +73,8 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string voltageText = kilovolts(voltage);
     const std::string standardAirText = kilovolts(standardAirVoltage);
     const std::string classicText = kilovolts(classic);
-    const std::string air = in.choice("air_given_by") == airGivenByAltitude
-                                ? in.text("altitude") + " m above sea level"
-                                : in.text("pressure") + " kPa";
+    const std::string air = in.choice("air_given_by") == airGivenByAltitude ? in.text("altitude") + " m above sea level"
+                                                                            : in.text("pressure") + " kPa";
 
     out.AddLine("");
     out.AddLine(std::string("Sphere gap, ") + (toPlane ? "sphere to earthed plane" : "two spheres, one earthed") +
@@ -118,7 +115,8 @@ const Calculator sphereGap{
         airAltitudeField,
     },
     {sphereGapArrangementChoice(), airGivenByChoice()},
-    {relativeAirDensityQuantity, breakdownVoltageQuantity, breakdownVoltageStandardAirQuantity, classicEstimateQuantity},
+    {relativeAirDensityQuantity, breakdownVoltageQuantity, breakdownVoltageStandardAirQuantity,
+     classicEstimateQuantity},
     {validity},
     calculate,
 };

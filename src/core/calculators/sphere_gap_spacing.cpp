@@ -36,10 +36,13 @@ void calculate(const Inputs& in, LineSink& out)
     if (!(diameter > 0))
         throw Error::fault(ErrorKind::InvalidOperation);
 
-    const double smallestSpacing =
-        std::min(smallestCalibratedSpacing, Stored(diameter * smallestSpacingShare).value());
-    const SolveGoal goal{std::string(breakdownVoltageQuantity.name), voltage.value(), "spacing", smallestSpacing,
-                         diameter.value(), scanPoints};
+    const double smallestSpacing = std::min(smallestCalibratedSpacing, Stored(diameter * smallestSpacingShare).value());
+    const SolveGoal goal{std::string(breakdownVoltageQuantity.name),
+                         voltage.value(),
+                         "spacing",
+                         smallestSpacing,
+                         diameter.value(),
+                         scanPoints};
     const SolveResult result = solve(sphereGap, in, goal);
     if (result.solutions.empty())
         throw Error(ErrorKind::Refused, "No spacing sparks over at " + in.text("voltage") + " kV: " + result.noSolution,

@@ -78,8 +78,7 @@ void calculate(const Inputs& in, LineSink& out)
 
     out.AddLine("");
     out.AddLine("Terminal and corona: sphere of radius " + in.text("radius") + " cm, " +
-                (isolated ? std::string("isolated")
-                          : "centre " + in.text("height") + " cm above an earthed floor") +
+                (isolated ? std::string("isolated") : "centre " + in.text("height") + " cm above an earthed floor") +
                 ", surface factor " + in.text("surface_factor"));
     out.AddLine("Air: " + airText(in) + ", relative density δ = " + densityText);
     out.AddLine("Corona onset field:       " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");

@@ -9,7 +9,7 @@
 namespace voltaro {
 namespace {
 
-constexpr long double breakdownField = 3000000;  // V/m in air
+constexpr long double breakdownField = 3000000;                         // V/m in air
 constexpr long double sigma = epsilon0FaradsPerMetre * breakdownField;  // C/m² on the belt
 constexpr long double fourPiEpsilon = 4 * pi * epsilon0FaradsPerMetre;  // F/m
 
@@ -58,8 +58,8 @@ void calculate(const Inputs& in, LineSink& out)
     warnOf(out, notPositive("pulley diameter", dp.value()));
     warnOf(out, notPositive("distance between the pulley centres", s.value()));
     if (v > vmax && vmax > 0)
-        out.AddWarning("the terminal voltage, " + FixedText(0.001L * v, 0, 1) + " kV, is more than the " + FixedText(vmaxKilovolts, 0, 1) +
-                       " kV the terminal holds before the air breaks down");
+        out.AddWarning("the terminal voltage, " + FixedText(0.001L * v, 0, 1) + " kV, is more than the " +
+                       FixedText(vmaxKilovolts, 0, 1) + " kV the terminal holds before the air breaks down");
 
     const Stored beltLength{(2 * s) + (pi * dp)};  // cm
     appendValue(out, "Belt length: ", beltLengthQuantity, beltLength, 5, 1);

@@ -68,7 +68,10 @@ std::filesystem::path temporaryPath(const std::filesystem::path& target)
 
 // A save holds a lock on its temporary file for as long as it runs; the system
 // drops it when the process ends, however it ends.
-void markInUse(int fd) { ::flock(fd, LOCK_EX); }
+void markInUse(int fd)
+{
+    ::flock(fd, LOCK_EX);
+}
 
 // Read or write, whichever the file's permissions allow: a lock needs either.
 int openToLock(const std::filesystem::path& path)

@@ -18,7 +18,10 @@ const Value& reported(const std::map<std::string, Value>& values, const std::str
 
 }  // namespace
 
-void CalculationReport::AddInput(std::string_view name, double value) { inputs_[std::string(name)] = value; }
+void CalculationReport::AddInput(std::string_view name, double value)
+{
+    inputs_[std::string(name)] = value;
+}
 
 void CalculationReport::AddQuantity(const QuantityInfo& quantity, long double value)
 {
@@ -30,14 +33,20 @@ void CalculationReport::AddCase(const CaseInfo& kind, std::string_view value)
     cases_[std::string(kind.name)] = value;
 }
 
-double CalculationReport::input(const std::string& name) const { return reported(inputs_, name); }
+double CalculationReport::input(const std::string& name) const
+{
+    return reported(inputs_, name);
+}
 
 double CalculationReport::quantity(const std::string& name) const
 {
     return Stored(reported(quantities_, name)).value();
 }
 
-const std::string& CalculationReport::caseOf(const std::string& name) const { return reported(cases_, name); }
+const std::string& CalculationReport::caseOf(const std::string& name) const
+{
+    return reported(cases_, name);
+}
 
 std::vector<InputValue> CalculationReport::labelledInputs(const Calculator& calculator) const
 {

@@ -36,14 +36,14 @@ Edge movedEdge(const Edge& edge, Point offset)
 Pen penFor(LineKind kind)
 {
     switch (kind) {
-    case LineKind::Cut:
-        return {0.3, {}};
-    case LineKind::Reference:
-        return {0.2, {3, 2}};
-    case LineKind::Mark:
-        return {0.15, {}};
-    case LineKind::Scale:
-        return {1, {}};
+        case LineKind::Cut:
+            return {0.3, {}};
+        case LineKind::Reference:
+            return {0.2, {3, 2}};
+        case LineKind::Mark:
+            return {0.15, {}};
+        case LineKind::Scale:
+            return {1, {}};
     }
     return {0.3, {}};
 }
@@ -63,7 +63,12 @@ Arc arc(Point centre, Extended radius, Extended startAngle, Extended sweepAngle)
     const Stored r{radius};
     const Stored start{startAngle};
     const Stored sweep{sweepAngle};
-    return {centre, r.value(), start.value(), sweep.value(), onCircle(centre, r, start), onCircle(centre, r, start + sweep)};
+    return {centre,
+            r.value(),
+            start.value(),
+            sweep.value(),
+            onCircle(centre, r, start),
+            onCircle(centre, r, start + sweep)};
 }
 
 Path circle(Point centre, Extended radius, LineKind kind)

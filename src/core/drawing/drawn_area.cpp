@@ -8,7 +8,7 @@
 namespace voltaro {
 namespace {
 
-constexpr long double spacing = 1;   // mm, at most, between the points of a line
+constexpr long double spacing = 1;    // mm, at most, between the points of a line
 constexpr long double cellSize = 16;  // mm
 
 long long cellKey(long long column, long long row)
@@ -31,7 +31,8 @@ std::vector<Point> pointsOf(const Edge& edge)
         const long steps = std::max(1L, static_cast<long>(std::ceil(std::hypot(dx, dy) / spacing)));
         for (long i = 0; i <= steps; ++i) {
             const long double t = static_cast<long double>(i) / steps;
-            points.push_back({static_cast<double>(straight->from.x + dx * t), static_cast<double>(straight->from.y + dy * t)});
+            points.push_back(
+                {static_cast<double>(straight->from.x + dx * t), static_cast<double>(straight->from.y + dy * t)});
         }
         return points;
     }
@@ -41,7 +42,8 @@ std::vector<Point> pointsOf(const Edge& edge)
     const long steps = std::max(1L, static_cast<long>(std::ceil(length / spacing)));
     for (long i = 0; i <= steps; ++i) {
         const long double angle =
-            (static_cast<long double>(curve.startAngle) + static_cast<long double>(curve.sweepAngle) * i / steps) * degree;
+            (static_cast<long double>(curve.startAngle) + static_cast<long double>(curve.sweepAngle) * i / steps) *
+            degree;
         points.push_back({static_cast<double>(curve.centre.x + curve.radius * std::cos(angle)),
                           static_cast<double>(curve.centre.y + curve.radius * std::sin(angle))});
     }
@@ -54,16 +56,18 @@ Rect textBox(const Text& text)
 {
     const long double width = estimatedWidth(text.text, text.height);
     const long double left = text.anchor == TextAnchor::Middle ? text.baseline.x - width / 2 : text.baseline.x;
-    return {static_cast<double>(left), static_cast<double>(text.baseline.y - text.height),
-            static_cast<double>(width), static_cast<double>(text.height * 1.25L)};
+    return {static_cast<double>(left), static_cast<double>(text.baseline.y - text.height), static_cast<double>(width),
+            static_cast<double>(text.height * 1.25L)};
 }
 
 Rect unionOf(const Rect& a, const Rect& b)
 {
     const long double left = std::min(a.left, b.left);
     const long double top = std::min(a.top, b.top);
-    const long double right = std::max(static_cast<long double>(a.left) + a.width, static_cast<long double>(b.left) + b.width);
-    const long double bottom = std::max(static_cast<long double>(a.top) + a.height, static_cast<long double>(b.top) + b.height);
+    const long double right =
+        std::max(static_cast<long double>(a.left) + a.width, static_cast<long double>(b.left) + b.width);
+    const long double bottom =
+        std::max(static_cast<long double>(a.top) + a.height, static_cast<long double>(b.top) + b.height);
     return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
             static_cast<double>(bottom - top)};
 }
@@ -121,7 +125,8 @@ void DrawnArea::addOutline(const std::vector<Point>& outline)
 {
     for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const Side side{outline[j], outline[i], outlines_};
-        for (long long row = cellOf(std::min(side.from.y, side.to.y)); row <= cellOf(std::max(side.from.y, side.to.y)); ++row)
+        for (long long row = cellOf(std::min(side.from.y, side.to.y)); row <= cellOf(std::max(side.from.y, side.to.y));
+             ++row)
             bands_[row].push_back(side);
     }
     ++outlines_;
@@ -161,7 +166,8 @@ bool DrawnArea::clear(const Rect& rect) const
                     return false;
         }
     }
-    const Point middle{static_cast<double>(rect.left + rect.width / 2), static_cast<double>(rect.top + rect.height / 2)};
+    const Point middle{static_cast<double>(rect.left + rect.width / 2),
+                       static_cast<double>(rect.top + rect.height / 2)};
     return !inOutline(middle);
 }
 

@@ -52,8 +52,8 @@ void addBottomArrow(Piece& piece, Point tail, Point tip, Extended head)
 {
     piece.paths.push_back(verticalArrow(tail, tip, head));
     const Extended middle = (Extended(tail.y) + tip.y) * 0.5L;
-    piece.texts.push_back(
-        {pointAt(Extended(tip.x) + 1.5L, middle + smallTextHeight * 0.5L), "bottom", smallTextHeight, TextAnchor::Start});
+    piece.texts.push_back({pointAt(Extended(tip.x) + 1.5L, middle + smallTextHeight * 0.5L), "bottom", smallTextHeight,
+                           TextAnchor::Start});
 }
 
 // The labels under a piece `width` by `height`, centred on it unless they are
@@ -83,8 +83,9 @@ Block sectorBlock(const std::string& id, const std::string& name, const Unrolled
     Piece piece{id, {}, {}};
     const Arc outerArc = arc(centre, big, -90 - half, alpha);
     const Arc innerArc = arc(centre, small, -90 + half, -alpha);
-    piece.paths.push_back(
-        {LineKind::Cut, {outerArc, line(outerArc.to, innerArc.from), innerArc, line(innerArc.to, outerArc.from)}, true});
+    piece.paths.push_back({LineKind::Cut,
+                           {outerArc, line(outerArc.to, innerArc.from), innerArc, line(innerArc.to, outerArc.from)},
+                           true});
 
     // Sizes as drawn: the larger radius is the outer arc, whichever way the cup tapers.
     const bool outerIsOut = magnitude(plate.outerRadius) >= magnitude(plate.innerRadius);
@@ -149,8 +150,8 @@ Block rectangleBlock(const std::string& id, const std::string& name, const Unrol
 
     const Extended block = labelHeight(lines);
     const Extended arrowLength = 5;
-    const bool inside = height >= block + 2 * clearance + arrowLength &&
-                        width >= Extended(widestLine(lines)) + 2 * clearance;
+    const bool inside =
+        height >= block + 2 * clearance + arrowLength && width >= Extended(widestLine(lines)) + 2 * clearance;
     const Extended head = std::min(Extended(3), height * 0.25L);
     const Extended centreX = width * 0.5L;
     Extended tail = height * 0.5L;

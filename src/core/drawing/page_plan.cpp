@@ -92,8 +92,8 @@ int placesAlong(long double at, const std::vector<Rect>& tiles, bool across, int
     int guess = 0;
     if (tiles.size() > 1) {
         const long double step = static_cast<long double>(start(tiles[1])) - start(tiles[0]);
-        guess = static_cast<int>(std::clamp(std::floor((at - start(tiles[0])) / step), -1.0L,
-                                            static_cast<long double>(tiles.size())));
+        guess = static_cast<int>(
+            std::clamp(std::floor((at - start(tiles[0])) / step), -1.0L, static_cast<long double>(tiles.size())));
     }
     int count = 0;
     for (const int i : {guess - 1, guess}) {
@@ -276,8 +276,9 @@ void addMarks(Piece& furniture, const Rect& tile, Point tileOnPage, Neighbours p
 PagePlan planOf(const Choice& choice, std::vector<Piece> pieces)
 {
     const Grid& grid = choice.grid;
-    PagePlan plan{grid.landscape, Stored(grid.pageWidth).value(), Stored(grid.pageHeight).value(), grid.rows,
-                  grid.columns, {}, std::move(pieces)};
+    PagePlan plan{
+        grid.landscape,   Stored(grid.pageWidth).value(), Stored(grid.pageHeight).value(), grid.rows, grid.columns, {},
+        std::move(pieces)};
     const auto printed = [&](int row, int column) {
         return row >= 0 && row < grid.rows && column >= 0 && column < grid.columns &&
                choice.kept[grid.index(row, column)];
@@ -295,11 +296,11 @@ PagePlan planOf(const Choice& choice, std::vector<Piece> pieces)
             page.tileOnPage = tileOnPage;
             page.furniture = checkBar(pointAt(pageMargin, grid.pageHeight - pageMargin - checkBarHeight));
             page.furniture.id = "page";
-            page.furniture.texts.push_back(
-                {pointAt(pageMargin, grid.pageHeight - pageMargin - footer + textHeight),
-                 "page " + std::to_string(plan.pages.size() + 1) + " of " + count + " — row " +
-                     std::to_string(page.row) + ", column " + std::to_string(page.column),
-                 smallTextHeight, TextAnchor::Start});
+            page.furniture.texts.push_back({pointAt(pageMargin, grid.pageHeight - pageMargin - footer + textHeight),
+                                            "page " + std::to_string(plan.pages.size() + 1) + " of " + count +
+                                                " — row " + std::to_string(page.row) + ", column " +
+                                                std::to_string(page.column),
+                                            smallTextHeight, TextAnchor::Start});
             addMarks(page.furniture, page.tile, tileOnPage,
                      {printed(row, column - 1), printed(row, column + 1), printed(row - 1, column),
                       printed(row + 1, column)});
@@ -368,11 +369,11 @@ PagePlan planPages(const Drawing& drawing, const Paper& paper)
         }
     }
     if (!plan && inPlace.pages > mostPages) {
-        throw Error(ErrorKind::Undrawable,
-                    "Cannot print the template: the drawing, " +
-                        FixedText(Extended(drawing.printed.width) / mmPerCm, 0, 2) + " x " +
-                        FixedText(Extended(drawing.printed.height) / mmPerCm, 0, 2) + " cm, needs more than " +
-                        std::to_string(mostPages) + " pages of " + paper.name);
+        throw Error(ErrorKind::Undrawable, "Cannot print the template: the drawing, " +
+                                               FixedText(Extended(drawing.printed.width) / mmPerCm, 0, 2) + " x " +
+                                               FixedText(Extended(drawing.printed.height) / mmPerCm, 0, 2) +
+                                               " cm, needs more than " + std::to_string(mostPages) + " pages of " +
+                                               paper.name);
     }
     return plan ? *std::move(plan) : planOf(inPlace, std::move(asDrawn));
 }

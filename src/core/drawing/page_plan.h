@@ -10,9 +10,9 @@ namespace voltaro {
 // One printed page: the part of the drawing it shows, at true scale, and what
 // the page adds of its own.
 struct PrintedPage {
-    int row = 0;     // from 1, top to bottom
-    int column = 0;  // from 1, left to right
-    Rect tile;       // the part of the drawing, drawing mm
+    int row = 0;       // from 1, top to bottom
+    int column = 0;    // from 1, left to right
+    Rect tile;         // the part of the drawing, drawing mm
     Point tileOnPage;  // where the tile's top-left corner lies, page mm
     // In page mm: marks to lay the pages on one another by, the page's number
     // and place, and its own check bar.

@@ -34,18 +34,17 @@ Block capacitorBlock(const CapacitorPlates& plates)
     const Rect plateRect{Stored(margin).value(), Stored(margin).value(),
                          Stored(Extended(plates.plateWidth) * mmPerCm).value(),
                          Stored(Extended(plates.plateLength) * mmPerCm).value()};
-    Piece plate{"capacitor-plate",
-                {roundedRectangle(plateRect, Extended(plates.cornerRadius) * mmPerCm, LineKind::Cut)},
-                {}};
+    Piece plate{
+        "capacitor-plate", {roundedRectangle(plateRect, Extended(plates.cornerRadius) * mmPerCm, LineKind::Cut)}, {}};
 
     Extended widest = width;
-    const Extended height = addLabelsBelow(
-        plate,
-        {"Capacitor plate " + sizeText(plates.plateWidth, plates.plateLength) + ", corner radius " +
-             cmText(plates.cornerRadius) + ": cut 2 (one per face)",
-         "centred on the dielectric " + sizeText(plates.dielectricWidth, plates.dielectricLength) +
-             " (reference), " + cmText(plates.margin) + " from each of its edges"},
-        length, widest);
+    const Extended height =
+        addLabelsBelow(plate,
+                       {"Capacitor plate " + sizeText(plates.plateWidth, plates.plateLength) + ", corner radius " +
+                            cmText(plates.cornerRadius) + ": cut 2 (one per face)",
+                        "centred on the dielectric " + sizeText(plates.dielectricWidth, plates.dielectricLength) +
+                            " (reference), " + cmText(plates.margin) + " from each of its edges"},
+                       length, widest);
     return {{dielectric, plate}, Stored(widest).value(), Stored(height).value()};
 }
 
@@ -58,7 +57,8 @@ Block diskBlock(const CapacitorPlates& plates)
                {}};
     Extended widest = radius * 2;
     const Extended height = addLabelsBelow(
-        disk, {"Or a disk plate of the same capacitance, radius " + cmText(plates.diskRadius) + ": cut 2 (one per face)"},
+        disk,
+        {"Or a disk plate of the same capacitance, radius " + cmText(plates.diskRadius) + ": cut 2 (one per face)"},
         radius * 2, widest);
     return {{disk}, Stored(widest).value(), Stored(height).value()};
 }
@@ -73,11 +73,11 @@ Drawing plateCapacitorTemplate(const CapacitorPlates& plates, const std::vector<
 
 Drawing plateCapacitorTemplate(const Calculator& calculator, const CalculationReport& report)
 {
-    return plateCapacitorTemplate({report.quantity("dielectric_width"), report.quantity("dielectric_length"),
-                                   report.quantity("plate_width"), report.quantity("plate_length"),
-                                   report.quantity("corner_radius"), report.quantity("margin"),
-                                   report.quantity("disk_radius")},
-                                  report.labelledInputs(calculator));
+    return plateCapacitorTemplate(
+        {report.quantity("dielectric_width"), report.quantity("dielectric_length"), report.quantity("plate_width"),
+         report.quantity("plate_length"), report.quantity("corner_radius"), report.quantity("margin"),
+         report.quantity("disk_radius")},
+        report.labelledInputs(calculator));
 }
 
 }  // namespace voltaro

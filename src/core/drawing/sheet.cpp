@@ -62,8 +62,8 @@ Piece checkBar(Point topLeft)
         ticks.edges.push_back(line(pointAt(x, top + (cm % 5 == 0 ? 0.0L : 1.5L)), pointAt(x, barY - 0.8L)));
     }
     bar.paths.push_back(std::move(ticks));
-    bar.texts.push_back(
-        {pointAt(left + 104, barY + 1), "Print at 100 %: this bar must measure 100 mm", smallTextHeight, TextAnchor::Start});
+    bar.texts.push_back({pointAt(left + 104, barY + 1), "Print at 100 %: this bar must measure 100 mm", smallTextHeight,
+                         TextAnchor::Start});
     return bar;
 }
 

@@ -26,20 +26,20 @@ std::string escaped(std::string_view text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -88,8 +88,8 @@ std::string pathData(const Path& path)
 std::string pathElement(const Path& path)
 {
     const Pen pen = penFor(path.kind);
-    std::string element = "<path d=\"" + pathData(path) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"" +
-                          number(pen.width) + "\"";
+    std::string element =
+        "<path d=\"" + pathData(path) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"" + number(pen.width) + "\"";
     if (!pen.dash.empty()) {
         element += " stroke-dasharray=\"";
         for (std::size_t i = 0; i < pen.dash.size(); ++i) {

@@ -50,8 +50,8 @@ std::optional<Error> SessionFile::write()
     } catch (const Error& error) {
         if (std::exchange(failed_, true))
             return std::nullopt;
-        return Error(ErrorKind::Io, std::string(kind_.description) + " cannot be kept in " + path().string() + ": " +
-                                          error.message());
+        return Error(ErrorKind::Io,
+                     std::string(kind_.description) + " cannot be kept in " + path().string() + ": " + error.message());
     }
 }
 
@@ -130,8 +130,8 @@ std::string readSessionFile(const std::filesystem::path& file, std::size_t mostB
     const SessionFileEnd end = readSessionFileEnd(file, mostBytes);
     std::string shown;
     if (end.leftOut > 0)
-        shown = "[Only the end of this log is shown: its first " + std::to_string(end.leftOut) +
-                " bytes are left out.]\n";
+        shown =
+            "[Only the end of this log is shown: its first " + std::to_string(end.leftOut) + " bytes are left out.]\n";
     shown += end.text;
     if (!shown.empty() && shown.back() != '\n')
         shown += "\n[The line above was cut short: the log could not be written whole.]\n";

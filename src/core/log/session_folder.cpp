@@ -59,11 +59,11 @@ bool isSessionFileName(std::string_view name, std::string_view extension)
     if (number.size() < 2 || number[0] != '_' || number[1] == '0')
         return false;
     number.remove_prefix(1);
-    return std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-void removeOldSessionFiles(const std::filesystem::path& folder, const std::filesystem::path& current,
-                           std::size_t kept)
+void removeOldSessionFiles(const std::filesystem::path& folder, const std::filesystem::path& current, std::size_t kept)
 {
     std::error_code ec;
     const std::string extension = current.extension().string();

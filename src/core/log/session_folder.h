@@ -37,7 +37,6 @@ bool isSessionFileName(std::string_view name, std::string_view extension = logEx
 // `current` among them whatever its name (`kept` is 1 or more). Only the files
 // of `current`'s extension count. Other files are left alone, and so is
 // a file that cannot be removed.
-void removeOldSessionFiles(const std::filesystem::path& folder, const std::filesystem::path& current,
-                           std::size_t kept);
+void removeOldSessionFiles(const std::filesystem::path& folder, const std::filesystem::path& current, std::size_t kept);
 
 }  // namespace voltaro

@@ -16,11 +16,11 @@ enum class MaterialProperty {
 // thin samples. Where the sources give a range, low and high differ; the boxes
 // get the low end.
 struct DielectricMaterial {
-    std::string_view name;  // "polyethylene", as material=NAME takes it
+    std::string_view name;   // "polyethylene", as material=NAME takes it
     std::string_view label;  // "Polyethylene", as the window lists it
     std::string_view permittivityLow;
     std::string_view permittivityHigh;
-    std::string_view strengthLow;  // kV/mm
+    std::string_view strengthLow;   // kV/mm
     std::string_view strengthHigh;  // kV/mm
     std::string_view source;
 

@@ -13,7 +13,7 @@
 namespace voltaro {
 namespace {
 
-constexpr std::int64_t scaleLimit = 5120;  // |n| from which the value is 0 or overflows
+constexpr std::int64_t scaleLimit = 5120;                // |n| from which the value is 0 or overflows
 constexpr std::int64_t exponentCap = 1'000'000'000'000;  // further exponent digits change nothing
 constexpr int largestFinitePower = 4932;
 

@@ -22,7 +22,7 @@ struct ExtendedFields {
     std::uint64_t significand;
     int exponent;  // unbiased: the value is significand × 2^(exponent - 63)
     bool negative;
-    bool normal;   // false for zero and denormals
+    bool normal;  // false for zero and denormals
 };
 
 ExtendedFields fieldsOf(long double v)

@@ -30,11 +30,9 @@ std::string shortestFieldText(double value)
     // digit more than the correctly rounded reading does; 20 digits fill the
     // 64 bits it accumulates them in.
     for (int precision = 1; precision <= 20; ++precision) {
-        const std::string text(
-            digits.data(),
-            std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::scientific,
-                          precision - 1)
-                .ptr);
+        const std::string text(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                                            std::chars_format::scientific, precision - 1)
+                                                  .ptr);
         if (readsBackTo(text, value))
             return text;
     }

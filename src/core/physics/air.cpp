@@ -9,12 +9,12 @@ namespace {
 
 // The reference air of sphere-gap and spark-over tables: 20 °C and 101.325 kPa
 // (IEC 60052, IEC 60060-1).
-constexpr long double standardPressure = 101.325L;      // kPa
-constexpr long double standardTemperature = 293.15L;    // K
-constexpr long double celsiusZero = 273.15L;            // K
+constexpr long double standardPressure = 101.325L;    // kPa
+constexpr long double standardTemperature = 293.15L;  // K
+constexpr long double celsiusZero = 273.15L;          // K
 // The troposphere of the International Standard Atmosphere (ISO 2533): the
 // lapse rate over the sea-level temperature, per metre, and the exponent g·M/(R·L).
-constexpr long double pressureLapse = 2.25577e-5L;      // 1/m
+constexpr long double pressureLapse = 2.25577e-5L;  // 1/m
 constexpr long double pressureExponent = 5.25588L;
 
 constexpr std::string_view airGivenByName = "air_given_by";

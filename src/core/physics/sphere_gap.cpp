@@ -26,20 +26,20 @@ constexpr long double standardPressure = 1.01325L;  // bar
 // W. O. Schumann, Elektrische Durchbruchfeldstärke von Gasen, Springer 1923;
 // E. Kuffel, W. S. Zaengl, J. Kuffel, High Voltage Engineering: Fundamentals,
 // 2nd ed., Newnes 2000, section 5.8.
-constexpr long double criticalReducedField = 24.36L;            // kV/(cm·bar)
-constexpr long double streamerConstant = 6.72L * 6.72L;         // K/C, kV²/(cm·bar)
+constexpr long double criticalReducedField = 24.36L;     // kV/(cm·bar)
+constexpr long double streamerConstant = 6.72L * 6.72L;  // K/C, kV²/(cm·bar)
 
 // Peek's visual corona field of a sphere of radius R cm, g = g0·δ·(1 + a/√(δ·R))
 // kV/cm peak. F. W. Peek, "The sphere gap as a means of measuring high
 // voltage", Trans. AIEE 33 (1914); Dielectric Phenomena in High-Voltage
 // Engineering, 3rd ed., McGraw-Hill 1929.
-constexpr long double peekField = 27.2L;    // kV/cm
-constexpr long double peekLength = 0.54L;   // √cm
+constexpr long double peekField = 27.2L;   // kV/cm
+constexpr long double peekLength = 0.54L;  // √cm
 
 // Numerical tolerances: far finer than the data, the inner one finer than the
 // outer so the root finder never sees the noise of the quadrature, and all
 // coarser than the rounding of a field summed over thousands of images.
-constexpr int voltageBits = 32;                      // relative 2.3e-10
+constexpr int voltageBits = 32;  // relative 2.3e-10
 constexpr std::uintmax_t rootIterations = 100;
 constexpr long double quadratureTolerance = 1e-12L;  // relative
 constexpr unsigned quadratureDepth = 10;

@@ -47,7 +47,8 @@ std::vector<AxisTick> axisTicks(double low, double high, int mostIntervals)
     }
     // In steps; a power of ten is exact in long double up to 10²⁷, past any axis drawn.
     const auto inSteps = [&](double value) {
-        const long double scaled = exponent < 0 ? value * std::pow(10.0L, -exponent) : value / std::pow(10.0L, exponent);
+        const long double scaled =
+            exponent < 0 ? value * std::pow(10.0L, -exponent) : value / std::pow(10.0L, exponent);
         return scaled / mantissa;
     };
     const long double first = std::ceil(inSteps(low));

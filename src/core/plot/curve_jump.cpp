@@ -10,8 +10,8 @@ bool jumpsBetween(const Calculator& calculator, const Inputs& inputs, std::strin
 {
     if (from.value == to.value || from.at == to.at)
         return false;
-    const SolveGoal halfway{std::string(quantity), from.value + (to.value - from.value) / 2, std::string(field),
-                            from.at, to.at, 2};
+    const SolveGoal halfway{
+        std::string(quantity), from.value + (to.value - from.value) / 2, std::string(field), from.at, to.at, 2};
     try {
         const SolveResult result = solve(calculator, inputs, halfway);
         return result.solutions.empty() && !result.jumps.empty();

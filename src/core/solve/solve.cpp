@@ -149,7 +149,8 @@ private:
     // A point of the scan that gives the target itself.
     void exact(const Point& point, const std::optional<Point>& before)
     {
-        const long double slope = before ? (point.offset - before->offset) / (point.at - static_cast<long double>(before->at)) : 0;
+        const long double slope =
+            before ? (point.offset - before->offset) / (point.at - static_cast<long double>(before->at)) : 0;
         solved(point.at, 0, 0, slope);
     }
 
@@ -232,7 +233,8 @@ SolveResult solve(const Calculator& calculator, const Inputs& inputs, const Solv
     while (quantity < calculator.quantities.size() && calculator.quantities[quantity].name != goal.quantity)
         ++quantity;
     if (quantity == calculator.quantities.size())
-        throw SolveError("calculator '" + std::string(calculator.name) + "' reports no quantity '" + goal.quantity + "'");
+        throw SolveError("calculator '" + std::string(calculator.name) + "' reports no quantity '" + goal.quantity +
+                         "'");
     if (calculator.choice(goal.field))
         throw SolveError(goal.field + " is a radio group: it keeps its item while a number field is varied");
     const FieldInfo* field = calculator.field(goal.field);

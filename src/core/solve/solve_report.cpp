@@ -97,7 +97,8 @@ std::string SolveReport::noSolution(double from, double to, const std::optional<
                        span(lowest->value, highest->value, quantity_.unit) + range + " (lowest at " +
                        fieldValue(lowest->at) + ", highest at " + fieldValue(highest->at) + ")";
     if (passesTarget && jumps.empty())
-        text += ", but crosses " + withUnit(figures(target_, 6), quantity_.unit) + " nowhere between two points of the scan";
+        text += ", but crosses " + withUnit(figures(target_, 6), quantity_.unit) +
+                " nowhere between two points of the scan";
     for (const std::string& jump : jumps)
         text += "; " + jump;
     return text;

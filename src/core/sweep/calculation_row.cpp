@@ -93,8 +93,8 @@ void RowRecorder::AddQuantity(const QuantityInfo& quantity, long double value)
             nextQuantity_ = i + 1;
             return;
         }
-    throw std::logic_error(std::string(row_.calculator->name) + " reported an unlisted or out-of-order quantity: " +
-                           std::string(quantity.name));
+    throw std::logic_error(std::string(row_.calculator->name) +
+                           " reported an unlisted or out-of-order quantity: " + std::string(quantity.name));
 }
 
 void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
@@ -109,8 +109,8 @@ void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
                     row_.cases[i] = listedValue;
                     return;
                 }
-    throw std::logic_error(std::string(row_.calculator->name) + " reported a case it does not list: " +
-                           std::string(kind.name) + " " + std::string(value));
+    throw std::logic_error(std::string(row_.calculator->name) +
+                           " reported a case it does not list: " + std::string(kind.name) + " " + std::string(value));
 }
 
 void RowRecorder::AddWarning(std::string_view reason)

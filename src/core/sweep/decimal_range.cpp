@@ -19,7 +19,10 @@ struct Decimal {
     bool negativeZero;  // "-0", which the field rule reads as the double -0
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // [+-]digits[.digits][(e|E)[+-]digits], at least one mantissa digit; nullopt
 // for anything else or for more digits than a range keeps.

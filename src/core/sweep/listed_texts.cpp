@@ -25,12 +25,14 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // The characters of UTF-8 bytes: every byte but those that continue a character.
 std::size_t charactersIn(std::string_view bytes)
 {
-    return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool isBlank(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 std::filesystem::path temporaryFolder()
 {
@@ -116,10 +118,7 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(const std::string& problem) const
-    {
-        throw SweepError("'" + argument_ + "': " + problem);
-    }
+    [[noreturn]] void refuse(const std::string& problem) const { throw SweepError("'" + argument_ + "': " + problem); }
 
     [[noreturn]] void refuseForTheFile(const Error& error) const
     {
@@ -222,12 +221,24 @@ private:
 
 ListedTexts::ListedTexts(std::string argument) : store_(std::make_shared<Store>(std::move(argument))) {}
 
-void ListedTexts::take(std::string_view bytes) { store_->take(bytes); }
+void ListedTexts::take(std::string_view bytes)
+{
+    store_->take(bytes);
+}
 
-void ListedTexts::finish() { store_->finish(); }
+void ListedTexts::finish()
+{
+    store_->finish();
+}
 
-std::uint64_t ListedTexts::size() const { return store_->size(); }
+std::uint64_t ListedTexts::size() const
+{
+    return store_->size();
+}
 
-std::string ListedTexts::text(std::uint64_t i) const { return store_->text(i); }
+std::string ListedTexts::text(std::uint64_t i) const
+{
+    return store_->text(i);
+}
 
 }  // namespace voltaro

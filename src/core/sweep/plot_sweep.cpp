@@ -4,7 +4,10 @@
 
 namespace voltaro {
 
-std::vector<std::string> PlotSweep::values() const { return evenTexts(from, to, points, step); }
+std::vector<std::string> PlotSweep::values() const
+{
+    return evenTexts(from, to, points, step);
+}
 
 std::vector<Sweep> PlotSweep::parts(std::size_t count) const
 {

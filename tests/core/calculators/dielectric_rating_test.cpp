@@ -19,12 +19,9 @@ TEST(DielectricRating, LeydenJarWallAtItsDefaults)
     const auto result = run(dielectricRating);
     EXPECT_EQ(result.message, "");
     EXPECT_EQ(result.lines,
-              (Lines{"",
-                     "Dielectric rating: wall 0.25 cm, εr 2.26, 20 kV/mm, safety factor 3, 82.45 pF",
-                     "Puncture voltage:               50.0 kV",
-                     "Working voltage:                16.7 kV",
-                     "Charge at working voltage:    1.3742 µC",
-                     "Energy at working voltage:    0.0115 J",
+              (Lines{"", "Dielectric rating: wall 0.25 cm, εr 2.26, 20 kV/mm, safety factor 3, 82.45 pF",
+                     "Puncture voltage:               50.0 kV", "Working voltage:                16.7 kV",
+                     "Charge at working voltage:    1.3742 µC", "Energy at working voltage:    0.0115 J",
                      "Edge margin: at least   1.7 cm of bare dielectric around the plates' edges (rule of thumb: "
                      "1 cm per 10 kV in air)",
                      "Strengths are short-time values of thin samples: thicker walls and long service stand less."}));
@@ -59,17 +56,31 @@ TEST_P(DielectricRatingTest, Ratings)
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, DielectricRatingTest,
-    testing::Values(RatingCase{"Defaults", {}, 50, 50.0L / 3, 82.45L * 50 / 3 / 1000,
-                               0.5L * 82.45e-12L * (50e3L / 3) * (50e3L / 3), 5.0L / 3},
-                    // A 2.5 mm polyethylene wall: 18 kV/mm.
-                    RatingCase{"Polyethylene",
-                               {{"dielectric_strength", "18"}, {"relative_permittivity", "2.3"}},
-                               45, 15, 82.45L * 15 / 1000, 0.5L * 82.45e-12L * 15e3L * 15e3L, 1.5L},
-                    // 1 mm of glass at 10 kV/mm, no margin of safety, 1000 pF: 10 kV, 10 µC, 0.05 J.
-                    RatingCase{"GlassAtItsPuncture",
-                               {{"thickness", "0.1"}, {"dielectric_strength", "10"}, {"safety_factor", "1"},
-                                {"capacitance", "1000"}},
-                               10, 10, 10, 0.05L, 1}),
+    testing::Values(
+        RatingCase{"Defaults",
+                   {},
+                   50,
+                   50.0L / 3,
+                   82.45L * 50 / 3 / 1000,
+                   0.5L * 82.45e-12L * (50e3L / 3) * (50e3L / 3),
+                   5.0L / 3},
+        // A 2.5 mm polyethylene wall: 18 kV/mm.
+        RatingCase{"Polyethylene",
+                   {{"dielectric_strength", "18"}, {"relative_permittivity", "2.3"}},
+                   45,
+                   15,
+                   82.45L * 15 / 1000,
+                   0.5L * 82.45e-12L * 15e3L * 15e3L,
+                   1.5L},
+        // 1 mm of glass at 10 kV/mm, no margin of safety, 1000 pF: 10 kV, 10 µC, 0.05 J.
+        RatingCase{
+            "GlassAtItsPuncture",
+            {{"thickness", "0.1"}, {"dielectric_strength", "10"}, {"safety_factor", "1"}, {"capacitance", "1000"}},
+            10,
+            10,
+            10,
+            0.05L,
+            1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DielectricRatingFaultTest : public testing::TestWithParam<FaultCase> {};
@@ -81,10 +92,10 @@ TEST_P(DielectricRatingFaultTest, AppendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DielectricRatingFaultTest,
-    testing::Values(FaultCase{"NoSafetyFactor", {{"safety_factor", "0"}}, 0, divisionByZero},
-                    FaultCase{"EnergyBeyondDouble", {{"capacitance", "1e300"}, {"thickness", "1e10"}}, 0, overflow},
-                    FaultCase{"RefusedText", {{"thickness", "2.5 mm"}}, 0, "'2.5 mm' is not a valid number", nullptr,
-                              "thickness"}),
+    testing::Values(
+        FaultCase{"NoSafetyFactor", {{"safety_factor", "0"}}, 0, divisionByZero},
+        FaultCase{"EnergyBeyondDouble", {{"capacitance", "1e300"}, {"thickness", "1e10"}}, 0, overflow},
+        FaultCase{"RefusedText", {{"thickness", "2.5 mm"}}, 0, "'2.5 mm' is not a valid number", nullptr, "thickness"}),
     testing_support::faultName);
 
 }  // namespace

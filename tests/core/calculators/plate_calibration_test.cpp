@@ -7,13 +7,13 @@
 namespace voltaro {
 namespace {
 
-using testing_support::divisionByZero;
-using testing_support::invalidOperation;
-using testing_support::overflow;
-using testing_support::FaultCase;
-using testing_support::run;
-using testing_support::Lines;
 using testing_support::Changes;
+using testing_support::divisionByZero;
+using testing_support::FaultCase;
+using testing_support::invalidOperation;
+using testing_support::Lines;
+using testing_support::overflow;
+using testing_support::run;
 
 TEST(PlateCalibration, WorkedExample)
 {
@@ -47,8 +47,14 @@ TEST(PlateCalibration, FirstThreeLinesComeAsOneText)
 
 TEST(PlateCalibration, SwappedCapacitorsTakeTheOtherRoot)
 {
-    const auto result = run(plateCalibration, {{"Ew1", "10.28"}, {"El1", "15.88"}, {"Er1", "1"}, {"Ec1", "211"},
-                                               {"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}});
+    const auto result = run(plateCalibration, {{"Ew1", "10.28"},
+                                               {"El1", "15.88"},
+                                               {"Er1", "1"},
+                                               {"Ec1", "211"},
+                                               {"Ew2", "5"},
+                                               {"El2", "5"},
+                                               {"Er2", "0"},
+                                               {"Ec2", "38"}});
     EXPECT_EQ(result.lines, (Lines{
                                 "",
                                 "Plate capacitor calibration",
@@ -82,13 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, 0, overflow},
         FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, 0, "'10.28 cm' is not a valid number"},
         FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, 0, divisionByZero},
-        FaultCase{"IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, 0, invalidOperation},
+        FaultCase{
+            "IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, 0, invalidOperation},
         FaultCase{"NoRealMargin", {{"Er2", "20"}}, 0, invalidOperation},
         FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, 0, overflow},
         FaultCase{"NoEffectiveArea", noAreaAtNoMargin, 3, divisionByZero, noMargin},
         FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), 3, invalidOperation, noMargin},
-        FaultCase{"DielectricConstantBeyondSixByteReal", {{"Et2", "1e40"}}, 3, overflow,
-                  "Effective margin:      0.359 cm"}),
+        FaultCase{
+            "DielectricConstantBeyondSixByteReal", {{"Et2", "1e40"}}, 3, overflow, "Effective margin:      0.359 cm"}),
     testing_support::faultName);
 
 TEST(PlateCalibration, RefusedTextNamesItsBoxAndStopsAtFirstOne)

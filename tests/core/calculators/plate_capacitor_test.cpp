@@ -8,11 +8,11 @@ namespace voltaro {
 namespace {
 
 using testing_support::divisionByZero;
-using testing_support::invalidOperation;
-using testing_support::overflow;
 using testing_support::FaultCase;
-using testing_support::run;
+using testing_support::invalidOperation;
 using testing_support::Lines;
+using testing_support::overflow;
+using testing_support::run;
 
 TEST(PlateCapacitor, WorkedExample)
 {

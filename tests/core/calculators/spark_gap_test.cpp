@@ -7,12 +7,12 @@
 namespace voltaro {
 namespace {
 
-using testing_support::divisionByZero;
-using testing_support::invalidOperation;
-using testing_support::overflow;
 using testing_support::Changes;
+using testing_support::divisionByZero;
 using testing_support::FaultCase;
+using testing_support::invalidOperation;
 using testing_support::Lines;
+using testing_support::overflow;
 using testing_support::run;
 
 struct GapCase {
@@ -53,26 +53,27 @@ TEST_P(SparkGapTest, AppendsAnEmptyLineAndTheResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, SparkGapTest,
-    testing::Values(
-        GapCase{"TwoBallsWorkedExample", {}, "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
-        GapCase{"BallPlane",
-                {{"RadioGroup1", "1"}},
-                "Ball-plane gap: R: 1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
-        GapCase{"AnyOtherItemIsTwoBalls",
-                {{"RadioGroup1", "2"}},
-                "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
-        GapCase{"TextsEchoedAsTyped",
-                {{"Edit1", "1.0"}, {"Edit2", "1e1"}},
-                "Two balls gap: R: 1.0 cm, d: 1e1 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
-        GapCase{"LeadingBlankEchoed",
-                {{"Edit1", " 1"}, {"RadioGroup1", "1"}},
-                "Ball-plane gap: R:  1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
-        GapCase{"NoFieldPadsTheVoltages",
-                {{"Edit3", "0"}},
-                "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage:   0.0 V (~   0.0 V)"},
-        GapCase{"NoSeparation",
-                {{"Edit2", "0"}},
-                "Two balls gap: R: 1 cm, d: 0 cm, Spark voltage:   0.0 V (~   0.0 V)"}),
+    testing::Values(GapCase{"TwoBallsWorkedExample",
+                            {},
+                            "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+                    GapCase{"BallPlane",
+                            {{"RadioGroup1", "1"}},
+                            "Ball-plane gap: R: 1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
+                    GapCase{"AnyOtherItemIsTwoBalls",
+                            {{"RadioGroup1", "2"}},
+                            "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+                    GapCase{"TextsEchoedAsTyped",
+                            {{"Edit1", "1.0"}, {"Edit2", "1e1"}},
+                            "Two balls gap: R: 1.0 cm, d: 1e1 cm, Spark voltage: 53672.5 V (~ 55555.6 V)"},
+                    GapCase{"LeadingBlankEchoed",
+                            {{"Edit1", " 1"}, {"RadioGroup1", "1"}},
+                            "Ball-plane gap: R:  1 cm, d: 10 cm, Spark voltage: 28443.0 V (~ 30303.0 V)"},
+                    GapCase{"NoFieldPadsTheVoltages",
+                            {{"Edit3", "0"}},
+                            "Two balls gap: R: 1 cm, d: 10 cm, Spark voltage:   0.0 V (~   0.0 V)"},
+                    GapCase{"NoSeparation",
+                            {{"Edit2", "0"}},
+                            "Two balls gap: R: 1 cm, d: 0 cm, Spark voltage:   0.0 V (~   0.0 V)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SparkGapFaultTest : public testing::TestWithParam<FaultCase> {};

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"TwoCentimetresAtOneMillimetre", {{"diameter", "2"}}, 0.1},
                     RoundTripCase{"TwentyFiveCentimetresAtTen", {{"diameter", "25"}}, 10},
                     RoundTripCase{"SphereToPlane", {{"arrangement", "1"}}, 1.7},
-                    RoundTripCase{"ThinAirAtAltitude",
-                                  {{"diameter", "10"}, {"air_given_by", "1"}, {"altitude", "1500"},
-                                   {"temperature", "-5"}},
-                                  3},
+                    RoundTripCase{
+                        "ThinAirAtAltitude",
+                        {{"diameter", "10"}, {"air_given_by", "1"}, {"altitude", "1500"}, {"temperature", "-5"}},
+                        3},
                     RoundTripCase{"BelowTheCalibratedSpacing", {{"diameter", "2"}}, 0.03}),
     [](const auto& info) { return std::string(info.param.name); });
 

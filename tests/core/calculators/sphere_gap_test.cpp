@@ -19,9 +19,12 @@ TEST(SphereGap, ReportsTheAirTheVoltagesAndTheClassicEstimate)
 {
     const auto result = run(sphereGap, {{"diameter", "2"}, {"spacing", "1"}, {"temperature", "25"}});
     ASSERT_EQ(result.message, "");
-    EXPECT_EQ(result.inputs, (std::vector<std::pair<std::string, double>>{
-                                 {"diameter", 2}, {"spacing", 1}, {"arrangement", 0}, {"temperature", 25},
-                                 {"air_given_by", 0}, {"pressure", 101.325}}));
+    EXPECT_EQ(result.inputs, (std::vector<std::pair<std::string, double>>{{"diameter", 2},
+                                                                          {"spacing", 1},
+                                                                          {"arrangement", 0},
+                                                                          {"temperature", 25},
+                                                                          {"air_given_by", 0},
+                                                                          {"pressure", 101.325}}));
     EXPECT_NEAR(result.quantity("relative_air_density"), 293.15L / 298.15L, 1e-15L);
     EXPECT_NEAR(result.quantity("breakdown_voltage_standard_air"), 30.8L, 30.8L * 0.03L);
     EXPECT_LT(result.quantity("breakdown_voltage"), result.quantity("breakdown_voltage_standard_air"));
@@ -121,13 +124,17 @@ TEST_P(SphereGapFaultTest, AppendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SphereGapFaultTest,
-    testing::Values(FaultCase{"MalformedDiameter", {{"diameter", "2,5"}}, 0, "'2,5' is not a valid number", nullptr,
-                              "diameter"},
-                    FaultCase{"MalformedAltitude", {{"air_given_by", "1"}, {"altitude", "high"}}, 0,
-                              "'high' is not a valid number", nullptr, "altitude"},
-                    FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
-                    FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation},
-                    FaultCase{"NoPressure", {{"pressure", "0"}}, 0, invalidOperation}),
+    testing::Values(
+        FaultCase{"MalformedDiameter", {{"diameter", "2,5"}}, 0, "'2,5' is not a valid number", nullptr, "diameter"},
+        FaultCase{"MalformedAltitude",
+                  {{"air_given_by", "1"}, {"altitude", "high"}},
+                  0,
+                  "'high' is not a valid number",
+                  nullptr,
+                  "altitude"},
+        FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
+        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation},
+        FaultCase{"NoPressure", {{"pressure", "0"}}, 0, invalidOperation}),
     testing_support::faultName);
 
 }  // namespace

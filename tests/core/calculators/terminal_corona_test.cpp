@@ -56,25 +56,34 @@ TEST_P(TerminalCoronaTest, OnsetCapacitanceChargeAndEnergy)
 
 const long double isolatedTenCentimetres = 4 * pi * epsilon0 * 0.1L * 1e12L;  // pF
 
-INSTANTIATE_TEST_SUITE_P(
-    Spheres, TerminalCoronaTest,
-    testing::Values(
-        OnsetCase{"PolishedIsolatedInStandardAir",
-                  {{"radius", "10"}, {"surroundings", "1"}, {"surface_factor", "1"}},
-                  1, peekOnsetOfTenCentimetres / 10, 1, isolatedTenCentimetres},
-        // So far above the floor that it is as good as isolated.
-        OnsetCase{"FarAboveTheFloor",
-                  {{"radius", "10"}, {"height", "1e9"}, {"surface_factor", "1"}},
-                  1, peekOnsetOfTenCentimetres / 10, 1 + 0.5e-8L, isolatedTenCentimetres * (1 + 0.5e-8L)},
-        OnsetCase{"FiveRadiiAboveTheFloor",
-                  {{"radius", "10"}, {"height", "50"}, {"surface_factor", "1"}},
-                  1, peekOnsetOfTenCentimetres / 10, sphereAboveFloorFieldFactor(5).value(),
-                  isolatedTenCentimetres * sphereAboveFloorCapacitanceRatio(5).value()},
-        // Half the air: δ = 0.5, and a spun surface, m = 0.9.
-        OnsetCase{"SpunInThinAir",
-                  {{"radius", "10"}, {"surroundings", "1"}, {"pressure", "50.6625"}},
-                  0.5L, 27.2L * 0.5L * 0.9L * (1 + 0.54L / std::sqrt(5.0L)), 1, isolatedTenCentimetres}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spheres, TerminalCoronaTest,
+                         testing::Values(OnsetCase{"PolishedIsolatedInStandardAir",
+                                                   {{"radius", "10"}, {"surroundings", "1"}, {"surface_factor", "1"}},
+                                                   1,
+                                                   peekOnsetOfTenCentimetres / 10,
+                                                   1,
+                                                   isolatedTenCentimetres},
+                                         // So far above the floor that it is as good as isolated.
+                                         OnsetCase{"FarAboveTheFloor",
+                                                   {{"radius", "10"}, {"height", "1e9"}, {"surface_factor", "1"}},
+                                                   1,
+                                                   peekOnsetOfTenCentimetres / 10,
+                                                   1 + 0.5e-8L,
+                                                   isolatedTenCentimetres*(1 + 0.5e-8L)},
+                                         OnsetCase{"FiveRadiiAboveTheFloor",
+                                                   {{"radius", "10"}, {"height", "50"}, {"surface_factor", "1"}},
+                                                   1,
+                                                   peekOnsetOfTenCentimetres / 10,
+                                                   sphereAboveFloorFieldFactor(5).value(),
+                                                   isolatedTenCentimetres* sphereAboveFloorCapacitanceRatio(5).value()},
+                                         // Half the air: δ = 0.5, and a spun surface, m = 0.9.
+                                         OnsetCase{"SpunInThinAir",
+                                                   {{"radius", "10"}, {"surroundings", "1"}, {"pressure", "50.6625"}},
+                                                   0.5L,
+                                                   27.2L * 0.5L * 0.9L * (1 + 0.54L / std::sqrt(5.0L)),
+                                                   1,
+                                                   isolatedTenCentimetres}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalCorona, FiveRadiiAboveTheFloorHoldsAnEleventhMore)
 {
@@ -102,7 +111,8 @@ TEST(TerminalCorona, LinesEchoTheInputsAndPutTheClassicFigureBesideTheOnset)
     ASSERT_EQ(above.lines.size(), 8u);
     EXPECT_EQ(above.lines[1],
               "Terminal and corona: sphere of radius 6.75 cm, centre 60 cm above an earthed floor, surface factor 0.9");
-    EXPECT_EQ(above.lines[2].rfind("Air: 20 °C, 1500 m above sea level, relative density δ = ", 0), 0u) << above.lines[2];
+    EXPECT_EQ(above.lines[2].rfind("Air: 20 °C, 1500 m above sea level, relative density δ = ", 0), 0u)
+        << above.lines[2];
 }
 
 class TerminalCoronaFaultTest : public testing::TestWithParam<FaultCase> {};
@@ -116,16 +126,20 @@ constexpr const char* touchesTheFloor = "The height must be more than the radius
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TerminalCoronaFaultTest,
-    testing::Values(FaultCase{"HeightOfTheRadius", {{"height", "6.75"}}, 0, touchesTheFloor, nullptr, "height"},
-                    FaultCase{"BelowTheFloor", {{"height", "-60"}}, 0, touchesTheFloor, nullptr, "height"},
-                    FaultCase{"WithinABillionthOfTheRadius", {{"radius", "1"}, {"height", "1.0000000005"}}, 0,
-                              touchesTheFloor, nullptr, "height"},
-                    FaultCase{"NoRadius", {{"radius", "0"}}, 0, divisionByZero},
-                    FaultCase{"NegativeRadiusIsolated", {{"radius", "-1"}, {"surroundings", "1"}}, 0,
-                              invalidOperation},
-                    FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation},
-                    FaultCase{"RefusedText", {{"surface_factor", "0,9"}}, 0, "'0,9' is not a valid number",
-                              nullptr, "surface_factor"}),
+    testing::Values(
+        FaultCase{"HeightOfTheRadius", {{"height", "6.75"}}, 0, touchesTheFloor, nullptr, "height"},
+        FaultCase{"BelowTheFloor", {{"height", "-60"}}, 0, touchesTheFloor, nullptr, "height"},
+        FaultCase{"WithinABillionthOfTheRadius",
+                  {{"radius", "1"}, {"height", "1.0000000005"}},
+                  0,
+                  touchesTheFloor,
+                  nullptr,
+                  "height"},
+        FaultCase{"NoRadius", {{"radius", "0"}}, 0, divisionByZero},
+        FaultCase{"NegativeRadiusIsolated", {{"radius", "-1"}, {"surroundings", "1"}}, 0, invalidOperation},
+        FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation},
+        FaultCase{
+            "RefusedText", {{"surface_factor", "0,9"}}, 0, "'0,9' is not a valid number", nullptr, "surface_factor"}),
     testing_support::faultName);
 
 TEST(TerminalCorona, AnIsolatedSphereHasNoFloorToTouch)

@@ -24,9 +24,9 @@ TEST(VanDeGraaff, WorkedExample)
 TEST(VanDeGraaff, WorkedExampleQuantities)
 {
     const auto result = run(vanDeGraaff);
-    const std::vector<std::pair<std::string, double>> inputs{{"Eradius", 6.75}, {"Ewidth", 3},    {"Ediameter", 3.8},
-                                                              {"Edistance", 42.5}, {"Eturns", 4}, {"Evoltage", 100},
-                                                              {"RGvoltage", 0}};
+    const std::vector<std::pair<std::string, double>> inputs{{"Eradius", 6.75},   {"Ewidth", 3}, {"Ediameter", 3.8},
+                                                             {"Edistance", 42.5}, {"Eturns", 4}, {"Evoltage", 100},
+                                                             {"RGvoltage", 0}};
     EXPECT_EQ(result.inputs, inputs);
     ASSERT_EQ(result.quantities.size(), vanDeGraaff.quantities.size());
     for (std::size_t i = 0; i < result.quantities.size(); ++i)
@@ -100,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PulleyDiameterZero", {{"Ediameter", "0"}}, 10, "Floating point division by zero"},
         FaultCase{"PulleyAndTurnsZero", {{"Ediameter", "0"}, {"Eturns", "0"}}, 10, "Invalid floating point operation"},
         FaultCase{"NoCurrentNoCharge", {{"Ewidth", "0"}, {"Eradius", "0"}}, 11, "Invalid floating point operation"},
-        FaultCase{"AllBoxesEmpty",
-                  {{"Eradius", ""}, {"Ewidth", ""}, {"Ediameter", ""}, {"Edistance", ""}, {"Eturns", ""}, {"Evoltage", ""}},
-                  10, "Invalid floating point operation"},
+        FaultCase{
+            "AllBoxesEmpty",
+            {{"Eradius", ""}, {"Ewidth", ""}, {"Ediameter", ""}, {"Edistance", ""}, {"Eturns", ""}, {"Evoltage", ""}},
+            10,
+            "Invalid floating point operation"},
         FaultCase{"FieldBeyondDouble", {{"Evoltage", "1e400"}}, 0, "Floating point overflow"},
         FaultCase{"MaximumVoltageBeyondDouble", {{"Eradius", "1e307"}}, 0, "Floating point overflow"},
         FaultCase{"StoredResultBeyondDouble", {{"Ewidth", "1e300"}, {"Eturns", "1e300"}}, 5, "Floating point overflow"},

@@ -25,9 +25,9 @@ using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
 using testing_support::FileSizeLimit;
 using testing_support::inChild;
-using testing_support::nothingToPrepare;
 using testing_support::ioMessageOf;
 using testing_support::namesIn;
+using testing_support::nothingToPrepare;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;
@@ -62,9 +62,8 @@ TEST_P(EndlessFileTest, IsRefusedAtTheFirstLineInBoundedMemory)
 {
     const TempFolder folder;
     const std::filesystem::path file = GetParam().make(folder);
-    const std::string message = testing_support::inChild(testing_support::withMemoryLimit(64u << 20), [&] {
-        return ioMessageOf([&] { readDesign(file); });
-    });
+    const std::string message = testing_support::inChild(testing_support::withMemoryLimit(64u << 20),
+                                                         [&] { return ioMessageOf([&] { readDesign(file); }); });
     EXPECT_EQ(message, "Line 1 of the design file is longer than 32767 characters");
 }
 

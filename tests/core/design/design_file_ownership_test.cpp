@@ -65,9 +65,8 @@ TEST_P(SaveAsUnprivilegedUser, KeepsTheFileAndItsOwnerOrReplacesBoth)
     ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
     ASSERT_EQ(::chmod(folder().c_str(), c.folderMode), 0);
 
-    const std::string message = testing_support::inChild(testing_support::asUnprivilegedUser, [&] {
-        return ioMessageOf([&] { writeDesign(file, defaultDesign); });
-    });
+    const std::string message = testing_support::inChild(
+        testing_support::asUnprivilegedUser, [&] { return ioMessageOf([&] { writeDesign(file, defaultDesign); }); });
 
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(fileBytes(file), message == "no error" ? defaultDesignBytes : "old design");

@@ -25,7 +25,6 @@ using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;
 
-
 TEST(DesignFile, DefaultTextsAreTwentyEightBytes)
 {
     const TempFolder folder;
@@ -104,7 +103,8 @@ TEST(DesignFile, TextOutsideWindows1252IsRefusedBeforeWriting)
         writeDesign(folder / "design.vdg", texts);
         ADD_FAILURE() << "saved";
     } catch (const Error& error) {
-        EXPECT_EQ(error.message(), "The text of Ediameter cannot be saved: '3.8 ✓' has a character outside Windows-1252");
+        EXPECT_EQ(error.message(),
+                  "The text of Ediameter cannot be saved: '3.8 ✓' has a character outside Windows-1252");
         EXPECT_EQ(error.field(), "Ediameter");
     }
     EXPECT_EQ(fileBytes(folder / "design.vdg"), "old design");
@@ -116,9 +116,9 @@ TEST(DesignFile, RefusedLongTextIsCutInTheMessage)
     const TempFolder folder;
     DesignTexts texts = defaultDesign;
     texts[5] = std::string(40, '1') + std::string(100'000, ' ') + "✓";
-    EXPECT_EQ(ioMessageOf([&] { writeDesign(folder / "design.vdg", texts); }),
-              "The text of Evoltage cannot be saved: '" + std::string(40, '1') +
-                  "...' has a character outside Windows-1252");
+    EXPECT_EQ(
+        ioMessageOf([&] { writeDesign(folder / "design.vdg", texts); }),
+        "The text of Evoltage cannot be saved: '" + std::string(40, '1') + "...' has a character outside Windows-1252");
 }
 
 // A file name that cannot serve; `prepare` sets up the folder around it.
@@ -131,8 +131,14 @@ struct BadNameCase {
 };
 
 void nothing(const std::filesystem::path&) {}
-void aFolderNamedDesign(const std::filesystem::path& folder) { std::filesystem::create_directory(folder / "design.vdg"); }
-void aFileNamedPlans(const std::filesystem::path& folder) { writeBytes(folder / "plans", "a file"); }
+void aFolderNamedDesign(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directory(folder / "design.vdg");
+}
+void aFileNamedPlans(const std::filesystem::path& folder)
+{
+    writeBytes(folder / "plans", "a file");
+}
 
 class DesignBadNameTest : public testing::TestWithParam<BadNameCase> {};
 
@@ -149,15 +155,15 @@ TEST_P(DesignBadNameTest, LoadAndSaveFailWithItsMessage)
     EXPECT_EQ(namesIn(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, DesignBadNameTest,
-    testing::Values(BadNameCase{"MissingFile", "design.vdg", nothing, "File not found", nullptr},
-                    BadNameCase{"MissingFolder", "plans/design.vdg", nothing, "Invalid filename", "Invalid filename"},
-                    BadNameCase{"FileAsFolder", "plans/design.vdg", aFileNamedPlans, "Invalid filename",
-                                "Invalid filename"},
-                    BadNameCase{"FolderAsFile", "design.vdg", aFolderNamedDesign, "File access denied",
-                                "File access denied"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, DesignBadNameTest,
+                         testing::Values(BadNameCase{"MissingFile", "design.vdg", nothing, "File not found", nullptr},
+                                         BadNameCase{"MissingFolder", "plans/design.vdg", nothing, "Invalid filename",
+                                                     "Invalid filename"},
+                                         BadNameCase{"FileAsFolder", "plans/design.vdg", aFileNamedPlans,
+                                                     "Invalid filename", "Invalid filename"},
+                                         BadNameCase{"FolderAsFile", "design.vdg", aFolderNamedDesign,
+                                                     "File access denied", "File access denied"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignFile, FullPathOfARelativeName)
 {

@@ -24,7 +24,10 @@ const ReadCase readCases[] = {
     {"CrCrLf", "1\r\r\n2", {"1", "", "2", "", "", ""}},
     {"LfCr", "1\n\r2", {"1", "", "2", "", "", ""}},
     {"CrLfLf", "1\r\n\n2", {"1", "", "2", "", "", ""}},
-    {"Byte26InsideALine", "1\r\n2\x1a" "5\r\n4\r\n", {"1", "2", "", "", "", ""}},
+    {"Byte26InsideALine",
+     "1\r\n2\x1a"
+     "5\r\n4\r\n",
+     {"1", "2", "", "", "", ""}},
     {"Byte26AfterALineEnd", "1\r\n\x1a\r\n2", {"1", "", "", "", "", ""}},
     {"EmptyFile", "", {"", "", "", "", "", ""}},
     {"OneLine", "10", {"10", "", "", "", "", ""}},
@@ -33,8 +36,9 @@ const ReadCase readCases[] = {
     {"BlanksKept", " 6.75 \r\n\t3\r\n", {" 6.75 ", "\t3", "", "", "", ""}},
     {"Windows1252Bytes", "\xb5\r\n\x80\r\n\x81", {"µ", "€", "\u0081", "", "", ""}},
     {"LongestLine", longestLine + "\r\n2", {longestLine, "2", "", "", "", ""}},
-    {"LongestLinesFillingTheSix", longestLine + "\r" + longestLine + "\r\n" + longestLine + "\n" + longestLine +
-                                      "\r" + longestLine + "\r" + longestLine,
+    {"LongestLinesFillingTheSix",
+     longestLine + "\r" + longestLine + "\r\n" + longestLine + "\n" + longestLine + "\r" + longestLine + "\r" +
+         longestLine,
      {longestLine, longestLine, longestLine, longestLine, longestLine, longestLine}},
     {"MegabyteAfterTheSixthLine", "1\r2\r3\r4\r5\r6\r" + megabyte, {"1", "2", "3", "4", "5", "6"}},
     {"MegabyteAfterByte26", "1\x1a" + megabyte, {"1", "", "", "", "", ""}},

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoDisksTemplate, IsDrawnFromTheCalculationsRadiusAndPlacement)
 {
     for (const auto& [texts, placement] :
-         {std::pair{Changes{}, DiskPlacement::OppositeCorners}, std::pair{Changes{{"EA", "20"}}, DiskPlacement::SideBySide},
+         {std::pair{Changes{}, DiskPlacement::OppositeCorners},
+          std::pair{Changes{{"EA", "20"}}, DiskPlacement::SideBySide},
           std::pair{Changes{{"EL", "10"}, {"EA", "100"}}, DiskPlacement::SideBySide}}) {
         const testing_support::Run reported = run(twoDisks, texts);
         const Drawing drawing = cuttingTemplate(twoDisks, inputsWith(twoDisks, texts));
@@ -87,7 +88,7 @@ TEST(TwoDisksTemplate, IsDrawnFromTheCalculationsRadiusAndPlacement)
                                 std::stod(inputsWith(twoDisks, texts).text("EA")),
                                 static_cast<double>(reported.quantity("disk_radius")), placement};
         EXPECT_EQ(svgText(drawing), svgText(twoDisksTemplate(expected, {{"Plate largest size (cm)", expected.length},
-                                                                       {"Plate smaller size (cm)", expected.width}})));
+                                                                        {"Plate smaller size (cm)", expected.width}})));
     }
 }
 
@@ -122,9 +123,12 @@ TEST_P(TwoDisksTemplateRefusal, SaysWhichSize)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TwoDisksTemplateRefusal,
     testing::Values(
-        RefusalCase{"NoPlate", {0, 0, 0, DiskPlacement::OppositeCorners},
-                    "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0"},
-        RefusalCase{"NegativeSmaller", {100, -50, -25, DiskPlacement::SideBySide},
+        RefusalCase{
+            "NoPlate",
+            {0, 0, 0, DiskPlacement::OppositeCorners},
+            "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0"},
+        RefusalCase{"NegativeSmaller",
+                    {100, -50, -25, DiskPlacement::SideBySide},
                     "Cannot draw the template: the plate's smaller size is -50.00 cm, and every size must be more "
                     "than 0"}),
     [](const auto& info) { return std::string(info.param.name); });

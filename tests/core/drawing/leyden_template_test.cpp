@@ -103,17 +103,18 @@ TEST(LeydenJarTemplateLabels, NameTheSizesAsDrawnAndTheInputs)
         for (const Text& text : pieceOf(drawing, id).texts)
             texts.push_back(text.text);
     // The band narrower at the top: its larger radius, the bottom edge's, is drawn outside.
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "Cutting template: Leyden jar",
-                         "Cup side length (cm) 16, Cup diameter at top (cm) 6.45, Cup diameter at bottom (cm) 8.1, "
-                         "Effective plate length (cm) 5,",
-                         "Distance from bottom of cup (cm) 1, Cup wall thickness (cm) 0.25, Relative dielectric constant "
-                         "2.26",
-                         "External plate: cut 1",
-                         "outer radius 77.55 cm, inner radius 72.55 cm, angle 18.56°",
-                         "outer chord 25.01 cm, inner chord 23.40 cm",
-                         "bottom",
-                     }));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "Cutting template: Leyden jar",
+                  "Cup side length (cm) 16, Cup diameter at top (cm) 6.45, Cup diameter at bottom (cm) 8.1, "
+                  "Effective plate length (cm) 5,",
+                  "Distance from bottom of cup (cm) 1, Cup wall thickness (cm) 0.25, Relative dielectric constant "
+                  "2.26",
+                  "External plate: cut 1",
+                  "outer radius 77.55 cm, inner radius 72.55 cm, angle 18.56°",
+                  "outer chord 25.01 cm, inner chord 23.40 cm",
+                  "bottom",
+              }));
 }
 
 struct RefusalCase {
@@ -137,12 +138,15 @@ TEST_P(LeydenJarTemplateRefusal, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Cups, LeydenJarTemplateRefusal,
     testing::Values(
-        RefusalCase{"NoLength", {{"Eh", "0"}},
+        RefusalCase{"NoLength",
+                    {{"Eh", "0"}},
                     "Cannot draw the template: the plate length is 0.00 cm, and every size must be more than 0"},
-        RefusalCase{"NegativeDiameter", {{"Edmax", "-10"}, {"Edmin", "-10"}},
+        RefusalCase{"NegativeDiameter",
+                    {{"Edmax", "-10"}, {"Edmin", "-10"}},
                     "Cannot draw the template: the external plate's top diameter is -10.00 cm, and every size must "
                     "be more than 0"},
-        RefusalCase{"MoreThanAFullTurn", {{"Edmax", "40"}},
+        RefusalCase{"MoreThanAFullTurn",
+                    {{"Edmax", "40"}},
                     "Cannot draw the template: the external plate's angle is 377.44 degrees, a full turn or more, so "
                     "no cup of these sizes unrolls flat"},
         RefusalCase{"CalculationFaults", {{"Es", "0"}}, divisionByZero},

@@ -72,8 +72,9 @@ TEST(PagePlan, TilesALargeDrawingWithOverlapsMarksAndACheckBarOnEveryPage)
         EXPECT_LT(boundsOf(bar).top, plan.pageHeight - 10);
 
         // Two marks on each side that has a printed neighbour.
-        const int neighbours = static_cast<int>(at.count({page.row - 1, page.column}) + at.count({page.row + 1, page.column}) +
-                                                at.count({page.row, page.column - 1}) + at.count({page.row, page.column + 1}));
+        const int neighbours =
+            static_cast<int>(at.count({page.row - 1, page.column}) + at.count({page.row + 1, page.column}) +
+                             at.count({page.row, page.column - 1}) + at.count({page.row, page.column + 1}));
         EXPECT_EQ(page.furniture.paths.size(), 2u + 2u * neighbours);
     }
 }
@@ -230,7 +231,8 @@ TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
     // Within a hair: an arc's end computed to lie on the edge of the drawing may fall a rounding outside it.
     const auto onOnePage = [&](const Rect& box) {
         return std::any_of(plan.pages.begin(), plan.pages.end(), [&](const PrintedPage& page) {
-            const Rect tile{page.tile.left - 1e-9, page.tile.top - 1e-9, page.tile.width + 2e-9, page.tile.height + 2e-9};
+            const Rect tile{page.tile.left - 1e-9, page.tile.top - 1e-9, page.tile.width + 2e-9,
+                            page.tile.height + 2e-9};
             return contains(tile, {box.left, box.top}) && contains(tile, {box.left + box.width, box.top + box.height});
         });
     };
@@ -279,15 +281,14 @@ TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, PageCoverage,
-    testing::Values(CoverageCase{"TwoDisksOnA4", &twoDisks, {}, "A4"},
-                    CoverageCase{"TwoDisksOnLetter", &twoDisks, {}, "Letter"},
-                    CoverageCase{"TwoDisksOnA0", &twoDisks, {}, "A0"},
-                    CoverageCase{"TwoDisksOnARoll", &twoDisks, {}, "roll"},
-                    CoverageCase{"SideBySideDisksOnA4", &twoDisks, {{"EL", "120"}, {"EA", "30"}}, "A4"},
-                    CoverageCase{"LeydenJarOnA4", &leydenJar, {}, "A4"},
-                    CoverageCase{"LargeLeydenJarOnA3", &leydenJar, {{"Edmax", "40"}, {"Edmin", "30"}, {"Eh", "60"}}, "A3"},
-                    CoverageCase{"PlateCapacitorOnA4", &plateCapacitor, {}, "A4"},
-                    CoverageCase{"PlateCapacitorOnTabloid", &plateCapacitor, {}, "Tabloid"}),
+    testing::Values(
+        CoverageCase{"TwoDisksOnA4", &twoDisks, {}, "A4"}, CoverageCase{"TwoDisksOnLetter", &twoDisks, {}, "Letter"},
+        CoverageCase{"TwoDisksOnA0", &twoDisks, {}, "A0"}, CoverageCase{"TwoDisksOnARoll", &twoDisks, {}, "roll"},
+        CoverageCase{"SideBySideDisksOnA4", &twoDisks, {{"EL", "120"}, {"EA", "30"}}, "A4"},
+        CoverageCase{"LeydenJarOnA4", &leydenJar, {}, "A4"},
+        CoverageCase{"LargeLeydenJarOnA3", &leydenJar, {{"Edmax", "40"}, {"Edmin", "30"}, {"Eh", "60"}}, "A3"},
+        CoverageCase{"PlateCapacitorOnA4", &plateCapacitor, {}, "A4"},
+        CoverageCase{"PlateCapacitorOnTabloid", &plateCapacitor, {}, "Tabloid"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,8 +27,9 @@ TEST_P(PlateCapacitorTemplate, CentresThePlateOnItsDielectric)
     const testing_support::Run reported = run(plateCapacitor, GetParam().texts);
     ASSERT_EQ(reported.message, "");
     const auto cm = [&](const char* name) { return static_cast<double>(reported.quantity(name)); };
-    const CapacitorPlates plates{cm("dielectric_width"), cm("dielectric_length"), cm("plate_width"), cm("plate_length"),
-                                 cm("corner_radius"),    cm("margin"),            cm("disk_radius")};
+    const CapacitorPlates plates{cm("dielectric_width"), cm("dielectric_length"), cm("plate_width"),
+                                 cm("plate_length"),     cm("corner_radius"),     cm("margin"),
+                                 cm("disk_radius")};
     const Drawing drawing = cuttingTemplate(plateCapacitor, inputsWith(plateCapacitor, GetParam().texts));
     const Rect dielectric = boundsOf(pieceOf(drawing, "dielectric").paths.front());
     EXPECT_EQ(pieceOf(drawing, "dielectric").paths.front().kind, LineKind::Reference);
@@ -91,16 +92,20 @@ TEST_P(PlateCapacitorTemplateRefusal, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PlateCapacitorTemplateRefusal,
     testing::Values(
-        RefusalCase{"LargerThanItsDielectric", {{"Ec", "200"}},
+        RefusalCase{"LargerThanItsDielectric",
+                    {{"Ec", "200"}},
                     "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
                     "10.00 x 10.00 cm"},
-        RefusalCase{"NegativePlate", {{"Ec", "0.1"}},
+        RefusalCase{"NegativePlate",
+                    {{"Ec", "0.1"}},
                     "Cannot draw the template: the capacitor plate width is -0.27 cm, and every size must be more "
                     "than 0"},
-        RefusalCase{"NoDielectric", {{"Ew", "0"}},
+        RefusalCase{"NoDielectric",
+                    {{"Ew", "0"}},
                     "Cannot draw the template: the dielectric plate width is 0.00 cm, and every size must be more "
                     "than 0"},
-        RefusalCase{"CornerBeyondHalfThePlate", {{"Er", "3"}},
+        RefusalCase{"CornerBeyondHalfThePlate",
+                    {{"Er", "3"}},
                     "Cannot draw the template: the corner radius, 3.00 cm, is more than half the capacitor plate's "
                     "smaller side, 2.89 cm"},
         RefusalCase{"CalculationFaults", {{"Ee", "0"}}, divisionByZero}),

@@ -19,9 +19,9 @@ using testing_support::TempFolder;
 LeydenJarPlates defaultPlates()
 {
     const UnrolledPlate external{7.06875, 6.553125, true, 68.54545454545455, 63.54545454545455, 18.5625,
-                                 20.50, 22.11, 0};
+                                 20.50,   22.11,    0};
     const UnrolledPlate internal{6.56875, 6.053125, true, 63.69696969696970, 58.69696969696970, 18.5625,
-                                 18.93, 20.55, 0};
+                                 18.93,   20.55,    0};
     return {external, internal, 5};
 }
 
@@ -83,7 +83,8 @@ TEST(SvgWriter, EscapesTextsAndSavesAFileThatXmllintAccepts)
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
     const TempFolder folder;
-    Drawing drawing = twoDisksTemplate({100, 50, 25, DiskPlacement::OppositeCorners}, {{"Plate <largest> & size", 100}});
+    Drawing drawing =
+        twoDisksTemplate({100, 50, 25, DiskPlacement::OppositeCorners}, {{"Plate <largest> & size", 100}});
     drawing.title = "Two disks & \"more\" <here>";
     const auto file = folder / "disks.svg";
     saveSvg(file, drawing);

@@ -61,9 +61,8 @@ TEST_F(SessionFileTest, WritesEachLineEndedByLineFeed)
     ASSERT_EQ(file.write(), std::nullopt);
 
     EXPECT_EQ(file.path(), logs() / "2026-12-16_08-36-52.log");
-    EXPECT_EQ(fileBytes(file.path()),
-              "\nVan de Graaff generator calculations\nCharging current:   3.09 \u00b5A\n"
-              "\nPlate capacitor calibration\nEffective margin:\nafter\n");
+    EXPECT_EQ(fileBytes(file.path()), "\nVan de Graaff generator calculations\nCharging current:   3.09 \u00b5A\n"
+                                      "\nPlate capacitor calibration\nEffective margin:\nafter\n");
 }
 
 TEST_F(SessionFileTest, ASessionStartedInTheSameSecondGetsAFileOfItsOwn)
@@ -107,9 +106,8 @@ TEST_F(SessionFileTest, AFailureIsReportedOnceAndTheLinesWaitForTheNextWrite)
     const auto first = file.write();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->kind(), ErrorKind::Io);
-    EXPECT_EQ(first->message(),
-              "The results log cannot be kept in " + (logs() / "2026-12-16_08-36-52.log").string() +
-                  ": Invalid filename");
+    EXPECT_EQ(first->message(), "The results log cannot be kept in " + (logs() / "2026-12-16_08-36-52.log").string() +
+                                    ": Invalid filename");
     file.AddLine("two");
     EXPECT_EQ(file.write(), std::nullopt);
 
@@ -183,17 +181,16 @@ const std::string cutShort = "[The line above was cut short: the log could not b
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadSessionFileShows,
-    testing::Values(ShownCase{"AsLargeAsShown", "one\ntwo\n", 8, "one\ntwo\n"},
-                    ShownCase{"OneByteLarger", "one\ntwo\n", 7, leftOut + "4 bytes are left out.]\ntwo\n"},
-                    ShownCase{"LargerFromTheFirstWholeLine", "one\ntwo\nthree\n", 8,
-                              leftOut + "8 bytes are left out.]\nthree\n"},
-                    ShownCase{"LargerWithALineStartingRightThere", "one\ntwo\nsix\n", 8,
-                              leftOut + "4 bytes are left out.]\ntwo\nsix\n"},
-                    ShownCase{"LastLineLongerThanAllShown", "one\n0123456789\n", 8,
-                              leftOut + "15 bytes are left out.]\n"},
-                    ShownCase{"TornLastLine", "first line\nseco", 100, "first line\nseco\n" + cutShort},
-                    ShownCase{"LargerAndTorn", "one\ntwo\nthree", 8, leftOut + "8 bytes are left out.]\nthree\n" + cutShort},
-                    ShownCase{"Empty", "", 8, ""}),
+    testing::Values(
+        ShownCase{"AsLargeAsShown", "one\ntwo\n", 8, "one\ntwo\n"},
+        ShownCase{"OneByteLarger", "one\ntwo\n", 7, leftOut + "4 bytes are left out.]\ntwo\n"},
+        ShownCase{"LargerFromTheFirstWholeLine", "one\ntwo\nthree\n", 8, leftOut + "8 bytes are left out.]\nthree\n"},
+        ShownCase{"LargerWithALineStartingRightThere", "one\ntwo\nsix\n", 8,
+                  leftOut + "4 bytes are left out.]\ntwo\nsix\n"},
+        ShownCase{"LastLineLongerThanAllShown", "one\n0123456789\n", 8, leftOut + "15 bytes are left out.]\n"},
+        ShownCase{"TornLastLine", "first line\nseco", 100, "first line\nseco\n" + cutShort},
+        ShownCase{"LargerAndTorn", "one\ntwo\nthree", 8, leftOut + "8 bytes are left out.]\nthree\n" + cutShort},
+        ShownCase{"Empty", "", 8, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

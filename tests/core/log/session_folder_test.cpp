@@ -31,13 +31,13 @@ TEST_P(SessionLogFolder, FromTheEnvironment)
     EXPECT_EQ(sessionLogFolder(GetParam().xdgStateHome, "/home/ada"), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variables, SessionLogFolder,
-    testing::Values(FolderCase{"StateHomeSet", "/tmp/state", "/tmp/state/voltaro/logs"},
-                    FolderCase{"StateHomeUnset", nullptr, "/home/ada/.local/state/voltaro/logs"},
-                    FolderCase{"StateHomeEmpty", "", "/home/ada/.local/state/voltaro/logs"},
-                    FolderCase{"StateHomeRelativeIsIgnored", "state", "/home/ada/.local/state/voltaro/logs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Variables, SessionLogFolder,
+                         testing::Values(FolderCase{"StateHomeSet", "/tmp/state", "/tmp/state/voltaro/logs"},
+                                         FolderCase{"StateHomeUnset", nullptr, "/home/ada/.local/state/voltaro/logs"},
+                                         FolderCase{"StateHomeEmpty", "", "/home/ada/.local/state/voltaro/logs"},
+                                         FolderCase{"StateHomeRelativeIsIgnored", "state",
+                                                    "/home/ada/.local/state/voltaro/logs"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::tm startedAt(int year, int month, int day, int hour, int minute, int second)
 {
@@ -83,20 +83,19 @@ TEST_P(SessionFileNames, AreTold)
     EXPECT_EQ(isSessionFileName(GetParam().fileName), GetParam().isSessionFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SessionFileNames,
-    testing::Values(NameCase{"Plain", "2026-12-16_08-36-52.log", true},
-                    NameCase{"Numbered", "2026-12-16_08-36-52_2.log", true},
-                    NameCase{"NumberedTwice", "2026-12-16_08-36-52_12.log", true},
-                    NameCase{"OtherName", "notes.log", false},
-                    NameCase{"OtherExtension", "2026-12-16_08-36-52.txt", false},
-                    NameCase{"BlankForUnderscore", "2026-12-16 08-36-52.log", false},
-                    NameCase{"LetterForDigit", "2026-12-1x_08-36-52.log", false},
-                    NameCase{"EmptyNumber", "2026-12-16_08-36-52_.log", false},
-                    NameCase{"ZeroNumber", "2026-12-16_08-36-52_0.log", false},
-                    NameCase{"NotANumber", "2026-12-16_08-36-52_x.log", false},
-                    NameCase{"SomethingAfter", "2026-12-16_08-36-52.log~", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, SessionFileNames,
+                         testing::Values(NameCase{"Plain", "2026-12-16_08-36-52.log", true},
+                                         NameCase{"Numbered", "2026-12-16_08-36-52_2.log", true},
+                                         NameCase{"NumberedTwice", "2026-12-16_08-36-52_12.log", true},
+                                         NameCase{"OtherName", "notes.log", false},
+                                         NameCase{"OtherExtension", "2026-12-16_08-36-52.txt", false},
+                                         NameCase{"BlankForUnderscore", "2026-12-16 08-36-52.log", false},
+                                         NameCase{"LetterForDigit", "2026-12-1x_08-36-52.log", false},
+                                         NameCase{"EmptyNumber", "2026-12-16_08-36-52_.log", false},
+                                         NameCase{"ZeroNumber", "2026-12-16_08-36-52_0.log", false},
+                                         NameCase{"NotANumber", "2026-12-16_08-36-52_x.log", false},
+                                         NameCase{"SomethingAfter", "2026-12-16_08-36-52.log~", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeSessionLogFolder, MakesTheMissingFoldersForThisUserOnly)
 {
@@ -139,8 +138,8 @@ TEST(RemoveOldSessionFiles, KeepsTheNewestAndTheCurrentOnly)
 
     removeOldSessionFiles(folder.path(), current, 3);
 
-    EXPECT_EQ(namesIn(folder.path()), (Names{"2026-12-04_12-00-00.log", "2026-12-05_12-00-00.log",
-                                             "2026-12-31_12-00-00.log", "notes.txt"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (Names{"2026-12-04_12-00-00.log", "2026-12-05_12-00-00.log", "2026-12-31_12-00-00.log", "notes.txt"}));
 }
 
 TEST(RemoveOldSessionFiles, KeepsTheCurrentOneWhenItsNameSortsFirst)

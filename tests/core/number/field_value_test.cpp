@@ -25,19 +25,20 @@ TEST_P(FieldValueTest, ConvertsToTheStoredDouble)
     EXPECT_EQ(stored.value(), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WellFormed, FieldValueTest,
-    testing::Values(ValueCase{"Plain", "6.75", 6.75}, ValueCase{"LeadingBlank", " 6.75", 6.75},
-                    ValueCase{"TrailingBlanks", "6.75  ", 6.75}, ValueCase{"Negative", "-2.5", -2.5},
-                    ValueCase{"PlusSign", "+4", 4}, ValueCase{"Empty", "", 0}, ValueCase{"Blanks", "   ", 0},
-                    ValueCase{"SignAlone", "-", 0}, ValueCase{"PointAlone", ".", 0},
-                    ValueCase{"ExponentAlone", "e3", 0}, ValueCase{"NoIntegerDigits", ".5", 0.5},
-                    ValueCase{"NoDecimals", "5.", 5}, ValueCase{"Exponent", "1E+3", 1000},
-                    ValueCase{"NegativeExponent", "1.5e-3", 0.0015}, ValueCase{"Underflow", "1e-400", 0},
-                    ValueCase{"FarBelowRange", "1e-6000", 0}, ValueCase{"ScaledBack", "123e-2", 1.23},
-                    // 20 digits: the accumulator rounds, then one division rounds again.
-                    ValueCase{"LongMantissa", "0.12345678901234567890", 0.12345678901234568}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WellFormed, FieldValueTest,
+                         testing::Values(ValueCase{"Plain", "6.75", 6.75}, ValueCase{"LeadingBlank", " 6.75", 6.75},
+                                         ValueCase{"TrailingBlanks", "6.75  ", 6.75},
+                                         ValueCase{"Negative", "-2.5", -2.5}, ValueCase{"PlusSign", "+4", 4},
+                                         ValueCase{"Empty", "", 0}, ValueCase{"Blanks", "   ", 0},
+                                         ValueCase{"SignAlone", "-", 0}, ValueCase{"PointAlone", ".", 0},
+                                         ValueCase{"ExponentAlone", "e3", 0}, ValueCase{"NoIntegerDigits", ".5", 0.5},
+                                         ValueCase{"NoDecimals", "5.", 5}, ValueCase{"Exponent", "1E+3", 1000},
+                                         ValueCase{"NegativeExponent", "1.5e-3", 0.0015},
+                                         ValueCase{"Underflow", "1e-400", 0}, ValueCase{"FarBelowRange", "1e-6000", 0},
+                                         ValueCase{"ScaledBack", "123e-2", 1.23},
+                                         // 20 digits: the accumulator rounds, then one division rounds again.
+                                         ValueCase{"LongMantissa", "0.12345678901234567890", 0.12345678901234568}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldValue, DivisorBeyondExtendedRangeKeepsASmallValue)
 {
@@ -118,7 +119,8 @@ TEST(FieldValue, ValueBeyondDoubleRangeFaultsWhenStored)
 
 TEST(FieldValue, ValueBeyondExtendedRangeFaultsWhileRead)
 {
-    for (const std::string& text : std::vector<std::string>{"1e5000", "1e5120", "-1e99999999999999999999", std::string(5000, '9')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"1e5000", "1e5120", "-1e99999999999999999999", std::string(5000, '9')}) {
         try {
             fieldValue(text);
             FAIL() << text.substr(0, 30);

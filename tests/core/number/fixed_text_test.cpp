@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"Exact", 202.5L, 5, 1, "202.5"}, FormatCase{"Negative", -3.14159L, 7, 2, "  -3.14"},
         FormatCase{"WiderThanField", 123456.789L, 7, 2, "123456.79"},
-        FormatCase{"CarryIntoNewDigit", 9.96L, 5, 1, " 10.0"},
-        FormatCase{"HalfAwayFromZero", 0.125L, 7, 2, "   0.13"},
+        FormatCase{"CarryIntoNewDigit", 9.96L, 5, 1, " 10.0"}, FormatCase{"HalfAwayFromZero", 0.125L, 7, 2, "   0.13"},
         FormatCase{"NegativeHalfNoDecimals", -2.5L, 3, 0, " -3"},
         FormatCase{"DoubleJustBelowTie", 2.675, 7, 2, "   2.67"},
         FormatCase{"NegativeRoundsToZero", -0.04L, 6, 1, "  -0.0"}, FormatCase{"Zero", 0.0L, 7, 2, "   0.00"},

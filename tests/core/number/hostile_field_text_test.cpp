@@ -64,12 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return repeated(megabyte / 2, ' ') + "6.75" + repeated(megabyte / 2, ' '); }, Outcome::Value,
                     6.75},
         // The mantissa is accumulated as one integer, which leaves the extended range.
-        HostileCase{"HundredThousandDecimals", [] { return std::string("0.").append(100'000, '3'); },
-                    Outcome::Overflow, 0},
+        HostileCase{"HundredThousandDecimals", [] { return std::string("0.").append(100'000, '3'); }, Outcome::Overflow,
+                    0},
         HostileCase{"HundredThousandPlacesToAOne", [] { return std::string("0.").append(99'999, '0') + "1"; },
                     Outcome::Value, 0},
-        HostileCase{"HundredThousandLeadingZeros", [] { return repeated(100'000, '0') + "1e5"; }, Outcome::Value,
-                    1e5},
+        HostileCase{"HundredThousandLeadingZeros", [] { return repeated(100'000, '0') + "1e5"; }, Outcome::Value, 1e5},
         HostileCase{"HundredThousandExponentDigits", [] { return std::string("1e").append(99'999, '0') + "2"; },
                     Outcome::Value, 100},
         HostileCase{"HundredThousandNinesOfExponent", [] { return std::string("1e").append(100'000, '9'); },
@@ -78,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::Value, 0},
         HostileCase{"LineFeed", [] { return std::string("6.75\n"); }, Outcome::Refused, 0},
         HostileCase{"CarriageReturnLineFeed", [] { return std::string("6\r\n75"); }, Outcome::Refused, 0},
-        HostileCase{"NulInside", [] { return std::string("6\0" "75", 4); }, Outcome::Refused, 0},
+        HostileCase{"NulInside",
+                    [] {
+                        return std::string("6\0"
+                                           "75",
+                                           4);
+                    },
+                    Outcome::Refused, 0},
         HostileCase{"Escape", [] { return std::string("\x1b[2J6.75"); }, Outcome::Refused, 0},
         HostileCase{"Delete", [] { return std::string("6.75\x7f"); }, Outcome::Refused, 0},
         HostileCase{"MegabyteOfControlCharacters", [] { return repeated(megabyte, '\x01'); }, Outcome::Refused, 0},

@@ -21,8 +21,13 @@ void readAir(const Inputs& in, LineSink& out)
 }
 
 const Calculator airOnly{
-    "air", "", {airTemperatureField, airPressureField, airAltitudeField}, {airGivenByChoice()},
-    {relativeAirDensityQuantity}, {}, readAir,
+    "air",
+    "",
+    {airTemperatureField, airPressureField, airAltitudeField},
+    {airGivenByChoice()},
+    {relativeAirDensityQuantity},
+    {},
+    readAir,
 };
 
 struct DensityCase {
@@ -40,16 +45,16 @@ TEST_P(RelativeAirDensityTest, IsReportedFromTheAirGiven)
     EXPECT_NEAR(result.quantity("relative_air_density"), GetParam().density, 1e-7L);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Air, RelativeAirDensityTest,
-    testing::Values(DensityCase{"StandardAirByDefault", {}, 1.0L},
-                    DensityCase{"WarmDay", {{"temperature", "25"}}, 293.15L / 298.15L},
-                    DensityCase{"HalfPressure", {{"pressure", "50.6625"}}, 0.5L},
-                    DensityCase{"SeaLevel", {{"air_given_by", "1"}}, 1.0L},
-                    // The altitude is read, the pressure box is not.
-                    DensityCase{"Mountains", {{"air_given_by", "1"}, {"altitude", "1500"}, {"pressure", "x"}},
-                                84.55599L / 101.325L}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Air, RelativeAirDensityTest,
+                         testing::Values(DensityCase{"StandardAirByDefault", {}, 1.0L},
+                                         DensityCase{"WarmDay", {{"temperature", "25"}}, 293.15L / 298.15L},
+                                         DensityCase{"HalfPressure", {{"pressure", "50.6625"}}, 0.5L},
+                                         DensityCase{"SeaLevel", {{"air_given_by", "1"}}, 1.0L},
+                                         // The altitude is read, the pressure box is not.
+                                         DensityCase{"Mountains",
+                                                     {{"air_given_by", "1"}, {"altitude", "1500"}, {"pressure", "x"}},
+                                                     84.55599L / 101.325L}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandardAtmosphere, PressureFallsWithAltitude)
 {

@@ -31,15 +31,15 @@ long double nearContactRatio(long double heightOverRadius)
     return std::log(2 / alpha) + eulerGamma;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, SphereAboveFloorCapacitance,
-    testing::Values(CapacitanceCase{"FiveRadii", 5, 1.1112L, 0.00005L},
-                    // Far away the first images add R/2h + (R/2h)².
-                    CapacitanceCase{"TenThousandRadii", 10000, 1 + 1 / 20000.0L + 1 / 4e8L, 1e-12L},
-                    CapacitanceCase{"FarAwayIsIsolated", 1e15L, 1, 1e-15L},
-                    CapacitanceCase{"NearContact", 1 + 1e-8L, nearContactRatio(1 + 1e-8L), 1e-6L},
-                    CapacitanceCase{"ClosestGap", 1 + 2e-9L, nearContactRatio(1 + 2e-9L), 1e-6L}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights, SphereAboveFloorCapacitance,
+                         testing::Values(CapacitanceCase{"FiveRadii", 5, 1.1112L, 0.00005L},
+                                         // Far away the first images add R/2h + (R/2h)².
+                                         CapacitanceCase{"TenThousandRadii", 10000, 1 + 1 / 20000.0L + 1 / 4e8L,
+                                                         1e-12L},
+                                         CapacitanceCase{"FarAwayIsIsolated", 1e15L, 1, 1e-15L},
+                                         CapacitanceCase{"NearContact", 1 + 1e-8L, nearContactRatio(1 + 1e-8L), 1e-6L},
+                                         CapacitanceCase{"ClosestGap", 1 + 2e-9L, nearContactRatio(1 + 2e-9L), 1e-6L}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SphereAboveFloor, CapacitanceGrowsWithoutBoundAsTheFloorNears)
 {

@@ -18,9 +18,9 @@ constexpr auto sphereToPlane = SphereGapArrangement::SphereToPlane;
 // and M. S. Naidu, V. Kamaraju, High Voltage Engineering, table of sphere gaps.
 struct PublishedPoint {
     const char* name;
-    long double diameter;  // cm
-    long double spacing;   // cm
-    long double voltage;   // kV
+    long double diameter;   // cm
+    long double spacing;    // cm
+    long double voltage;    // kV
     long double tolerance;  // relative: the accuracy the model is held to there
 };
 
@@ -33,12 +33,13 @@ TEST_P(PublishedSphereGapTest, IsMetWithinTheGoal)
     EXPECT_NEAR(voltage / p.voltage, 1.0L, p.tolerance) << voltage << " kV";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StandardAir, PublishedSphereGapTest,
-    testing::Values(PublishedPoint{"D2cm_1mm", 2, 0.1L, 4.7L, 0.10L}, PublishedPoint{"D2cm_5mm", 2, 0.5L, 17.4L, 0.03L},
-                    PublishedPoint{"D2cm_10mm", 2, 1, 30.8L, 0.03L}, PublishedPoint{"D10cm_10mm", 10, 1, 31.7L, 0.03L},
-                    PublishedPoint{"D25cm_100mm", 25, 10, 244, 0.03L}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StandardAir, PublishedSphereGapTest,
+                         testing::Values(PublishedPoint{"D2cm_1mm", 2, 0.1L, 4.7L, 0.10L},
+                                         PublishedPoint{"D2cm_5mm", 2, 0.5L, 17.4L, 0.03L},
+                                         PublishedPoint{"D2cm_10mm", 2, 1, 30.8L, 0.03L},
+                                         PublishedPoint{"D10cm_10mm", 10, 1, 31.7L, 0.03L},
+                                         PublishedPoint{"D25cm_100mm", 25, 10, 244, 0.03L}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The spacings from `from` to `to` cm, each 1 % more than the one before.
 std::vector<long double> spacings(long double from, long double to)

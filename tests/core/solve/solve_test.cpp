@@ -33,8 +33,8 @@ long double quantityAt(const Calculator& calc, Inputs in, const std::string& fie
 
 TEST(Solve, TerminalRadiusForACapacitance)
 {
-    const SolveResult result = solve(vanDeGraaff, vanDeGraaff.defaults(),
-                                     {"terminal_capacitance", 20, "terminal_radius", 1, 100});
+    const SolveResult result =
+        solve(vanDeGraaff, vanDeGraaff.defaults(), {"terminal_capacitance", 20, "terminal_radius", 1, 100});
     ASSERT_EQ(result.solutions.size(), 1u) << result.noSolution;
     const Solution& s = result.solutions[0];
     // C = 4π·ε0·r: r = 20 pF / (4π · 8.85e-12 F/m · 0.01 m/cm · 1e12 pF/F).
@@ -50,7 +50,8 @@ TEST(Solve, TerminalRadiusForACapacitance)
 TEST(Solve, TheGapsSeparationForItsOwnVoltageIsItsText)
 {
     const long double voltage = quantityAt(sparkGap, sparkGap.defaults(), "Edit2", "10", 0);
-    const SolveResult result = solve(sparkGap, sparkGap.defaults(), {"spark_voltage", voltage, "separation", 0.1, 1000});
+    const SolveResult result =
+        solve(sparkGap, sparkGap.defaults(), {"spark_voltage", voltage, "separation", 0.1, 1000});
     EXPECT_EQ(textsOf(result), std::vector<std::string>{"10"});
     EXPECT_EQ(result.solutions.at(0).reached, voltage);
     EXPECT_EQ(result.solutions[0].row.lines, RowRecorder(sparkGap).run(sparkGap.defaults()).lines);
@@ -111,15 +112,14 @@ TEST_P(SolveRefuses, AGoalThatIsNoGoal)
     EXPECT_THROW(solve(sparkGap, sparkGap.defaults(), GetParam().goal), SolveError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solve, SolveRefuses,
-    testing::Values(GoalCase{"UnknownQuantity", {"voltage", 1, "Edit2", 1, 2}},
-                    GoalCase{"UnknownField", {"spark_voltage", 1, "Edit9", 1, 2}},
-                    GoalCase{"RadioGroup", {"spark_voltage", 1, "arrangement", 0, 1}},
-                    GoalCase{"EmptyRange", {"spark_voltage", 1, "Edit2", 2, 2}},
-                    GoalCase{"InfiniteRange", {"spark_voltage", 1, "Edit2", 1, INFINITY}},
-                    GoalCase{"NotANumberTarget", {"spark_voltage", NAN, "Edit2", 1, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Solve, SolveRefuses,
+                         testing::Values(GoalCase{"UnknownQuantity", {"voltage", 1, "Edit2", 1, 2}},
+                                         GoalCase{"UnknownField", {"spark_voltage", 1, "Edit9", 1, 2}},
+                                         GoalCase{"RadioGroup", {"spark_voltage", 1, "arrangement", 0, 1}},
+                                         GoalCase{"EmptyRange", {"spark_voltage", 1, "Edit2", 2, 2}},
+                                         GoalCase{"InfiniteRange", {"spark_voltage", 1, "Edit2", 1, INFINITY}},
+                                         GoalCase{"NotANumberTarget", {"spark_voltage", NAN, "Edit2", 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScanPoints, LogarithmicOverMoreThanTwoDecadesOfPositiveValues)
 {

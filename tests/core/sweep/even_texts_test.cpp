@@ -15,7 +15,8 @@ TEST(EvenTexts, RunFromFirstToLastInEqualStepsThatTheFieldRuleReadsBack)
     EXPECT_EQ(texts[1], "1");
     EXPECT_EQ(texts.back(), "20");
     for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_DOUBLE_EQ(static_cast<double>(fieldValue(texts[i]).value()), 0.5 + 0.5 * static_cast<double>(i)) << texts[i];
+        EXPECT_DOUBLE_EQ(static_cast<double>(fieldValue(texts[i]).value()), 0.5 + 0.5 * static_cast<double>(i))
+            << texts[i];
 }
 
 TEST(EvenTexts, KeepTinyHugeAndDescendingValuesExact)

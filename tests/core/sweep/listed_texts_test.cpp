@@ -57,19 +57,25 @@ TEST_P(ListedTextsTest, OneTextALineWhateverPiecesTheBytesComeIn)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ListedTextsTest,
-    testing::Values(ListCase{"LfEnds", "1\n2\n3\n", {"1", "2", "3"}},
-                    ListCase{"CrLfEnds", "1\r\n2\r\n", {"1", "2"}},
+    testing::Values(ListCase{"LfEnds", "1\n2\n3\n", {"1", "2", "3"}}, ListCase{"CrLfEnds", "1\r\n2\r\n", {"1", "2"}},
                     ListCase{"LastLineWithoutEnd", "1\n2", {"1", "2"}},
                     ListCase{"BlankLinesSkipped", "\n1\n\n \t\n\r\n2\n\n", {"1", "2"}},
-                    ListCase{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "1\n2\n", {"1", "2"}},
+                    ListCase{"ByteOrderMarkDropped",
+                             "\xEF\xBB\xBF"
+                             "1\n2\n",
+                             {"1", "2"}},
                     ListCase{"ByteOrderMarkAloneIsBlank", "\xEF\xBB\xBF\n1", {"1"}},
-                    ListCase{"ByteOrderMarkLaterIsText", "1\n\xEF\xBB\xBF" "2", {"1", "\xEF\xBB\xBF" "2"}},
+                    ListCase{"ByteOrderMarkLaterIsText",
+                             "1\n\xEF\xBB\xBF"
+                             "2",
+                             {"1", "\xEF\xBB\xBF"
+                                   "2"}},
                     ListCase{"CrInsideALineStays", "1\r2\n", {"1\r2"}},
-                    ListCase{"BlanksAroundATextStay", " 1 \n", {" 1 "}},
-                    ListCase{"Empty", "", {}},
+                    ListCase{"BlanksAroundATextStay", " 1 \n", {" 1 "}}, ListCase{"Empty", "", {}},
                     ListCase{"LongestLine", longestText + "\r\n", {longestText}},
                     ListCase{"LongestLineAfterAByteOrderMark", "\xEF\xBB\xBF" + longestText, {longestText}},
-                    ListCase{"LongestLineOfCharactersOutsideAscii", longestTextOutsideAscii, {longestTextOutsideAscii}}),
+                    ListCase{
+                        "LongestLineOfCharactersOutsideAscii", longestTextOutsideAscii, {longestTextOutsideAscii}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -92,15 +98,14 @@ TEST_P(ListedTextsRefusalTest, NamesTheArgumentAndTheLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, ListedTextsRefusalTest,
-    testing::Values(RefusalCase{"LineOneCharacterTooLong", longestText + "7\n",
-                                "'EL=@list': line 1 is longer than 32767 characters"},
-                    RefusalCase{"LongLineAfterOthers", "1\n\n" + longestText + "77",
-                                "'EL=@list': line 3 is longer than 32767 characters"},
-                    RefusalCase{"LongLineOfNulBytes", std::string(100'000, '\0'),
-                                "'EL=@list': line 1 is longer than 32767 characters"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, ListedTextsRefusalTest,
+                         testing::Values(RefusalCase{"LineOneCharacterTooLong", longestText + "7\n",
+                                                     "'EL=@list': line 1 is longer than 32767 characters"},
+                                         RefusalCase{"LongLineAfterOthers", "1\n\n" + longestText + "77",
+                                                     "'EL=@list': line 3 is longer than 32767 characters"},
+                                         RefusalCase{"LongLineOfNulBytes", std::string(100'000, '\0'),
+                                                     "'EL=@list': line 1 is longer than 32767 characters"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListedTexts, AnEndlessLineIsRefusedAsSoonAsItIsTooLong)
 {

@@ -58,7 +58,8 @@ TEST(Sweep, EachRowIsTheCalculationOfItsTexts)
     const auto rows = rowsOf(sweep);
     ASSERT_EQ(rows.size(), texts.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto alone = testing_support::run(sparkGap, {{"RadioGroup1", texts[i].first}, {"Edit2", texts[i].second}});
+        const auto alone =
+            testing_support::run(sparkGap, {{"RadioGroup1", texts[i].first}, {"Edit2", texts[i].second}});
         EXPECT_EQ(rows[i].lines, alone.lines);
         EXPECT_EQ(rows[i].quantities[0], alone.quantity("spark_voltage"));
         EXPECT_EQ(rows[i].cases[0], alone.cases.at("gap_type"));
@@ -121,19 +122,27 @@ TEST_P(SweepRefusalTest, RefusesBeforeTheFirstRow)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SweepRefusalTest,
     testing::Values(
-        RefusalCase{"UnknownField", {list("Eradius", {"1"})}, "'Eradius=@list': calculator 'gap' has no field 'Eradius'"},
-        RefusalCase{"SweptTwice", {list("Edit1", {"1"}), range("Edit1", "1:2:1")}, "'Edit1=1:2:1': Edit1 is swept twice"},
+        RefusalCase{
+            "UnknownField", {list("Eradius", {"1"})}, "'Eradius=@list': calculator 'gap' has no field 'Eradius'"},
+        RefusalCase{
+            "SweptTwice", {list("Edit1", {"1"}), range("Edit1", "1:2:1")}, "'Edit1=1:2:1': Edit1 is swept twice"},
         RefusalCase{"NoValues", {list("Edit1", {})}, "'Edit1=@list': no values"},
-        RefusalCase{"ItemBeyondTheGroup", {range("RadioGroup1", "1:2:1")},
+        RefusalCase{"ItemBeyondTheGroup",
+                    {range("RadioGroup1", "1:2:1")},
                     "'RadioGroup1=1:2:1': RadioGroup1 takes an item index from 0 to 1, not '2'"},
-        RefusalCase{"ItemThatIsNoIndex", {list("RadioGroup1", {"0", "1.0"})},
+        RefusalCase{"ItemThatIsNoIndex",
+                    {list("RadioGroup1", {"0", "1.0"})},
                     "'RadioGroup1=@list': RadioGroup1 takes an item index from 0 to 1, not '1.0'"},
-        RefusalCase{"MoreValuesThanItems", {range("RadioGroup1", "0:1e9:1")}, "'RadioGroup1=0:1e9:1': RadioGroup1 has 2 items"},
-        RefusalCase{"MoreThanTenMillionRows", {range("Edit1", "1:10000:1"), range("Edit2", "1:1001:1")},
+        RefusalCase{
+            "MoreValuesThanItems", {range("RadioGroup1", "0:1e9:1")}, "'RadioGroup1=0:1e9:1': RadioGroup1 has 2 items"},
+        RefusalCase{"MoreThanTenMillionRows",
+                    {range("Edit1", "1:10000:1"), range("Edit2", "1:1001:1")},
                     "a sweep of 10,010,000 rows is refused: at most 10,000,000 rows at a time"},
-        RefusalCase{"RowsBeyondAnyCount", {range("Edit1", "0:1e30:1"), range("Edit2", "0:1e30:1")},
+        RefusalCase{"RowsBeyondAnyCount",
+                    {range("Edit1", "0:1e30:1"), range("Edit2", "0:1e30:1")},
                     "a sweep of more than 10,000,000 rows is refused: at most 10,000,000 rows at a time"},
-        RefusalCase{"RangeBeyondAnyCount", {range("Edit1", "0:1e30:1")},
+        RefusalCase{"RangeBeyondAnyCount",
+                    {range("Edit1", "0:1e30:1")},
                     "a sweep of more than 10,000,000 rows is refused: at most 10,000,000 rows at a time"}),
     [](const auto& info) { return std::string(info.param.name); });
 
