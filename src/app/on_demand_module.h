@@ -9,8 +9,9 @@ namespace voltaro {
 class ResultsLog;
 
 // What the module of the chart, printing and SVG windows offers the program.
-// Only plain types and Qt's cross the line, each module keeping its own copy
-// of Voltaro's code; a calculator is named by its command-line name.
+// Both take Voltaro's own code (the core, the writers, the windows' base, the
+// log) from the one shared libvoltaro-window-base.so, so its types may cross;
+// a calculator is named by its command-line name.
 struct OnDemandModule {
     void (*openPlotWindow)(QWidget& window, std::string_view calculator);
     void (*openCuttingTemplate)(QWidget& window, std::string_view calculator);
