@@ -9,6 +9,10 @@
 #   files (Scrt1.o, crti.o, crtn.o) lack it: no program built there shows it.
 #   The instruction the compiler starts each function with (endbr64) is looked
 #   for instead.
+# - FORTIFY_SOURCE reads "no, only unprotected functions found" for a binary
+#   whose calls of memcpy and the like all have sizes the compiler cannot know,
+#   which it then leaves unchecked whatever the flags; a binary with even one
+#   checked call reads "yes". That answer is shown and not failed.
 #   tests/package/check_hardened.sh DEB
 set -eu
 deb=$1
@@ -24,7 +28,11 @@ binaries=$(find "$contents/usr" -type f \( -perm -u+x -o -name '*.so' \) -exec s
 [ -n "$binaries" ] || { echo "no binary in $deb"; exit 1; }
 status=0
 for binary in $binaries; do
-  hardening-check --nocfprotection "$binary" || status=1
+  report=$(hardening-check --nocfprotection "$binary") || {
+    printf '%s\n' "$report" | grep -q 'Fortify Source functions: no, only unprotected functions found' &&
+      hardening-check --quiet --nocfprotection --nofortify "$binary" >/dev/null || status=1
+  }
+  printf '%s\n' "$report"
   if ! objdump -d "$binary" | grep -q endbr64; then
     echo " Control flow protection: no endbr64 instruction found"
     status=1
