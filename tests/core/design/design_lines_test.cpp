@@ -12,10 +12,12 @@ struct ReadCase {
     std::string name;
     std::string bytes;
     DesignTexts texts;
+    // Appended in the test itself: every start of the test program copies the cases.
+    std::size_t sevensAfter = 0;
 };
 
 const std::string longestLine(longestDesignLine, '7');
-const std::string megabyte(1 << 20, '7');
+constexpr std::size_t megabyte = 1 << 20;
 
 const ReadCase readCases[] = {
     {"CrLf", "6.75\r\n3\r\n3.8\r\n42.5\r\n4\r\n100\r\n", {"6.75", "3", "3.8", "42.5", "4", "100"}},
@@ -40,8 +42,8 @@ const ReadCase readCases[] = {
      longestLine + "\r" + longestLine + "\r\n" + longestLine + "\n" + longestLine + "\r" + longestLine + "\r" +
          longestLine,
      {longestLine, longestLine, longestLine, longestLine, longestLine, longestLine}},
-    {"MegabyteAfterTheSixthLine", "1\r2\r3\r4\r5\r6\r" + megabyte, {"1", "2", "3", "4", "5", "6"}},
-    {"MegabyteAfterByte26", "1\x1a" + megabyte, {"1", "", "", "", "", ""}},
+    {"MegabyteAfterTheSixthLine", "1\r2\r3\r4\r5\r6\r", {"1", "2", "3", "4", "5", "6"}, megabyte},
+    {"MegabyteAfterByte26", "1\x1a", {"1", "", "", "", "", ""}, megabyte},
 };
 
 DesignTexts takenWhole(const std::string& bytes)
@@ -65,11 +67,12 @@ class DesignReadTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(DesignReadTest, LinesOfTheFile)
 {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(takenWhole(c.bytes), c.texts);
-    EXPECT_EQ(takenByteByByte(c.bytes), c.texts);
+    const std::string bytes = c.bytes + std::string(c.sevensAfter, '7');
+    EXPECT_EQ(takenWhole(bytes), c.texts);
+    EXPECT_EQ(takenByteByByte(bytes), c.texts);
 
     const testing_support::TempFolder folder;
-    testing_support::writeBytes(folder / "design.vdg", c.bytes);
+    testing_support::writeBytes(folder / "design.vdg", bytes);
     EXPECT_EQ(readDesign(folder / "design.vdg"), c.texts);
 }
 
