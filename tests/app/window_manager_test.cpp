@@ -130,11 +130,17 @@ TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWi
     if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
         GTEST_SKIP() << "needs X11 with a window manager";
     window(GetParam()).showMinimized();
-    // Until the window manager has minimised the main window and the program has put its calculator windows away.
+    // Until the program has put its calculator windows away and the window manager
+    // has hidden the main window: Qt counts a window minimised as soon as it asks,
+    // and a restore asked before the window manager acted could be undone by it.
     ASSERT_TRUE(QTest::qWaitFor([this] {
         return window("Form0").isMinimized() &&
-               std::ranges::none_of(calculators, [this](const std::string& name) { return window(name).isVisible(); });
+               std::ranges::none_of(calculators,
+                                    [this](const std::string& name) { return window(name).isVisible(); }) &&
+               property(window("Form0"), "_NET_WM_STATE").contains("HIDDEN");
     }));
+    // And until the program has taken in what the window manager said.
+    QGuiApplication::sync();
 
     window("Form0").showNormal();
     for (const std::string& name : calculators) {
