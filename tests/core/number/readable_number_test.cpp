@@ -47,8 +47,9 @@ TEST(ReadableNumber, TakesOtherPrecisionsAndIgnoresTheLocale)
     EXPECT_EQ(readableNumber(3.14159265, 17), "3.1415926500000002");
     // A desktop session's locale may write a decimal comma; the text never does.
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "C.UTF-8"))
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "C.UTF-8")) {
         EXPECT_EQ(readableNumber(1.5), "1.5");
+    }
     std::setlocale(LC_ALL, before.c_str());
 }
 
