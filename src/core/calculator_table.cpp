@@ -4,6 +4,7 @@
 
 #include "core/calculators/dielectric_rating.h"
 #include "core/calculators/leyden_jar.h"
+#include "core/calculators/machine.h"
 #include "core/calculators/plate_calibration.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/spark_gap.h"
@@ -76,6 +77,12 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .calculateButtons = {{"Button1", &dielectricRating}},
          .plotButton = "PlotButton",
          .materialButton = "MaterialButton"},
+        {.name = "MachineForm",
+         .form = "machine.ui",
+         .position = {200, 120},
+         .moreMenuEntry = "Machine current and charging",
+         .calculateButtons = {{"Button1", &machineCurrent}},
+         .plotButton = "PlotButton"},
     };
     return rows;
 }

@@ -206,7 +206,9 @@ TEST_P(OwnWindowKeys, EscapeClosesTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Windows, OwnWindowKeys,
                          ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
-                                           OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"}),
+                                           OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"},
+                                           OwnWindowCase{"MachinePlot", "MachineForm", "PlotButton",
+                                                         "voltaro::PlotWindow"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -112,8 +112,12 @@ TEST_P(MoreWindow, OpensFromMoreAndCalculatesAsTheCompanionDoes)
 
     const FieldInfo& first = row().calculator().fields.front();
     // On X11 the focus comes a moment after the activation.
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shown().isAncestorOf(QApplication::focusWidget()); }));
+    // A window that opens on a radio group: Tab leads on to its first box.
+    for (int tab = 0; tab < 10 && !qobject_cast<QLineEdit*>(QApplication::focusWidget()); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), qText(first.name));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, "12.5");

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSpinBox>
@@ -547,6 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlotShotCase{"Form4", "Edit2", {"spark_voltage", "spark_voltage_approximation"}, "plot_spark_gap.png"},
         PlotShotCase{"Form5", "Ec", {"plate_width", "plate_length", "effective_area"}, "plot_plate_capacitor.png"},
         PlotShotCase{"SphereGapForm", "spacing", {"breakdown_voltage", "classic_estimate"}, "plot_sphere_gap.png"},
+        PlotShotCase{"MachineForm", "belt_speed", {"current"}, "plot_machine.png"},
         PlotShotCase{"Form4",
                      "Edit2",
                      {"spark_voltage"},
@@ -612,6 +614,58 @@ TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
     EXPECT_TRUE(used.join(u'\n').contains("50000.0")) << used.join(u'\n').toStdString();
     control<QPushButton>("Form4", "Button1").click();
     EXPECT_EQ(linesAfter(before + used.size() - 1), used);
+}
+
+// The machine window, its plot and its solve by keyboard alone: the disks chosen
+// with an arrow key, Plot... with Space, the field, range and target typed,
+// Return to solve and Space on Use.
+TEST_F(PlotSolveTest, TheMachinesRevolutionsForOneSparkASecondByKeyboard)
+{
+    window("MachineForm").show();
+    QApplication::setActiveWindow(&window("MachineForm"));
+    auto& belt = control<QRadioButton>("MachineForm", "kindItem0");
+    belt.setFocus();
+    QTest::keyClick(&belt, Qt::Key_Right);
+    ASSERT_TRUE(control<QRadioButton>("MachineForm", "kindItem1").isChecked());
+    auto& plotButton = control<QPushButton>("MachineForm", "PlotButton");
+    plotButton.setFocus();
+    QTest::keyClick(&plotButton, Qt::Key_Space);
+    auto* plot = window("MachineForm").findChild<PlotWindow*>();
+    ASSERT_NE(plot, nullptr);
+
+    const auto typeInto = [](QWidget& box, const QString& text) {
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, text);
+    };
+    // A list steps from its top to an item with Home and Down.
+    const auto pick = [](QComboBox& list, const QString& item) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Home);
+        for (int down = 0; down < list.count() && list.currentData().toString() != item; ++down)
+            QTest::keyClick(&list, Qt::Key_Down);
+        return list.currentData().toString();
+    };
+    ASSERT_EQ(pick(in<QComboBox>(*plot, "CBfield"), "revolutions"), "revolutions");
+    typeInto(in<QLineEdit>(*plot, "Efrom"), "0.01");
+    typeInto(in<QLineEdit>(*plot, "Eto"), "100");
+    ASSERT_EQ(pick(in<QComboBox>(*plot, "CBtarget"), "spark_rate"), "spark_rate");
+    auto& value = in<QLineEdit>(*plot, "Etarget");
+    typeInto(value, "1");
+    QTest::keyClick(&value, Qt::Key_Return);
+    plot->waitForCurves();
+    ASSERT_EQ(in<QComboBox>(*plot, "CBsolution").count(), 1) << in<QLabel>(*plot, "Lsolve").text().toStdString();
+
+    const qsizetype before = logLines().size() - 1;
+    auto& use = in<QPushButton>(*plot, "BUse");
+    use.setFocus();
+    QTest::keyClick(&use, Qt::Key_Space);
+    // f = C·V / (2 faces · π(r₂² − r₁²) · ε₀·E): 7.51 pF sparking at 50 kV, the ring 9 to 13 cm at 30 kV/cm.
+    const double expected =
+        7.51e-12 * 50e3 / (2 * 3.141592653589793 * (0.13 * 0.13 - 0.09 * 0.09) * 8.8541878128e-12 * 3e6);
+    EXPECT_NEAR(control<QLineEdit>("MachineForm", "revolutions").text().toDouble(), expected, 1e-12 * expected);
+    const QString used = linesAfter(before).join(u'\n');
+    EXPECT_TRUE(used.contains("Sparks over 50 kV: 1 a second")) << used.toStdString();
 }
 
 TEST_F(PlotSolveTest, ATargetOutOfReachSaysWhatTheRangeReachesAndWritesNothing)

@@ -236,6 +236,35 @@ TEST(CommandLine, CsvOfATerminalFarAboveTheFloorHasPeeksOnsetInStandardAir)
     EXPECT_NEAR(value("onset_voltage [kV]"), peek, 1e-8L * peek);
 }
 
+// A disk machine, charged ring 9 to 13 cm, 40 turns a second, one face at
+// 30 kV/cm in standard air: σ = ε₀·E = 26.56 µC/m², I = π(r₂² − r₁²)·f·σ = 29.37 µA.
+TEST(CommandLine, CsvOfADiskMachineHasItsCurrentAndNeverFaultsWhereLeakageHoldsIt)
+{
+    const Result r = calc({"machine", "--format", "csv", "kind=1", "inner_radius=9", "outer_radius=13",
+                           "revolutions=40", "charged_faces=1", "leakage_resistance=1:2:1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto records = linesOf(r.out);
+    ASSERT_EQ(records.size(), 3u);
+    const auto header = cellsOf(records[0]);
+    for (std::size_t row = 1; row < records.size(); ++row) {
+        const auto cells = cellsOf(records[row]);
+        ASSERT_EQ(cells.size(), header.size());
+        const auto cell = [&](const std::string& name) {
+            const auto column = std::find(header.begin(), header.end(), name) - header.begin();
+            EXPECT_LT(static_cast<std::size_t>(column), header.size()) << name;
+            return cells.at(static_cast<std::size_t>(column));
+        };
+        EXPECT_EQ(cell("relative_air_density"), "1");
+        EXPECT_NEAR(std::strtold(cell("surface_charge_density [µC/m²]").c_str(), nullptr), 26.56L, 0.005L);
+        EXPECT_NEAR(std::strtold(cell("current [µA]").c_str(), nullptr), 29.37L, 0.001L * 29.37L);
+        // 29.4 µA × 1 or 2 GΩ holds the jars far below 100 kV: no time, no fault.
+        EXPECT_EQ(cell("charging_time [s]"), "");
+        EXPECT_EQ(cell("charging"), "never");
+        EXPECT_EQ(cell("fault"), "");
+    }
+}
+
 // The published spark-over voltages of 2 cm spheres in standard air: 4.7 kV at
 // 1 mm and 30.8 kV at 10 mm (IEC 60052, as in Kuffel, Zaengl and Kuffel, High
 // Voltage Engineering: Fundamentals, table 3.3), within 10 % and 3 %.
@@ -486,7 +515,7 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
     for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap",
-                                   "spheregap_spacing", "terminal", "dielectric"}) {
+                                   "spheregap_spacing", "terminal", "dielectric", "machine"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;
