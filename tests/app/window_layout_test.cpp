@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Button1", "PlotButton", "MaterialButton"}},
         WindowCase{"MachineForm",
                    {200, 120},
-                   {701, 372},
+                   {623, 372},
                    {"kindItem0",
                     "kindItem1",
                     "belt_width",
