@@ -55,6 +55,21 @@ void nearTheFloor(benchmark::State& state)
 }
 BENCHMARK(nearTheFloor)->Arg(1000)->Arg(100)->Arg(30)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// Ever thinner disks 60 cm across, which take ever more charges: how the time
+// grows with them (the thickness in tenths of a cm).
+void thinnerDisk(benchmark::State& state)
+{
+    const double thickness = static_cast<double>(state.range(0)) / 10;
+    int charges = 0;
+    for (auto _ : state) {
+        const FieldSolution solution({Electrode::disk(60, thickness, 50)}, Surroundings::EarthedFloor);
+        benchmark::DoNotOptimize(solution.capacitance());
+        charges = solution.chargeCount();
+    }
+    state.counters["charges"] = charges;
+}
+BENCHMARK(thinnerDisk)->Arg(160)->Arg(80)->Arg(40)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
