@@ -28,8 +28,9 @@ constexpr double potentialTolerance = 1e-4;
 constexpr double startingDensity = 1.8;
 constexpr double densityGrowth = 1.5;
 constexpr int fewestPoints = 8;
-// Beyond this many charges the dense solve would no longer take milliseconds.
-constexpr int mostCharges = 1600;
+// Beyond this many charges a calculation, every try before it included, would
+// no longer take milliseconds (800 take about 0.3 s in all).
+constexpr int mostCharges = 800;
 
 // A charge sits this many local spacings inside the surface, and never deeper
 // than this fraction of the electrode's depth there.
@@ -294,7 +295,7 @@ Eigen::MatrixXd prescribed(const std::vector<Point>& points, const Eigen::Matrix
 [[noreturn]] void unsettled()
 {
     refuse("The field of these electrodes could not be computed to 1 part in 100000: "
-           "they may be too close to each other or to the floor");
+           "they may be too close to each other or to the floor, or too thin for their size");
 }
 
 struct Solved {
