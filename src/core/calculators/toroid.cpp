@@ -86,8 +86,15 @@ void calculate(const Inputs& in, LineSink& out)
                     "The height must be more than half the tube diameter: the toroid would touch the floor", "height");
 
     // Isolated, the height only places the picture's centre.
-    const field::FieldSolution solution({field::Electrode::torus(outer.value(), tube.value(), height.value())},
+    const field::FieldSolution solution = [&] {
+        try {
+            return field::FieldSolution({field::Electrode::torus(outer.value(), tube.value(), height.value())},
                                         isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
+        } catch (const Error& error) {
+            // What the engine cannot settle is a toroid too near the floor, or too thin for its size.
+            throw Error(error.kind(), error.message(), isolated ? "tube_diameter" : "height");
+        }
+    }();
     const field::FieldAt highest = solution.highestField();  // kV/cm per kV
     const Extended perKilovolt{highest.field};
     const Stored capacitancePicofarads{Extended(solution.capacitance())};

@@ -48,8 +48,7 @@ Stored lengthInCentimetres(std::string_view text, std::string_view field)
     } catch (const Error& error) {
         if (error.kind() != ErrorKind::MalformedNumber)
             throw;
-        const std::string shown(text.substr(0, 40));
-        throw Error(ErrorKind::MalformedNumber, "'" + shown + "' is not a valid length", std::string(field));
+        throw Error(ErrorKind::MalformedNumber, malformedNumberMessage(text), std::string(field));
     }
 }
 

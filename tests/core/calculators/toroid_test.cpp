@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{"OnTheFloor", {{"height", "7.5"}}, 0, touchesTheFloor, nullptr, "height"},
         FaultCase{"BelowTheFloor", {{"height", "-100"}}, 0, touchesTheFloor, nullptr, "height"},
+        // A millionth of the tube's radius from the floor: more charges than a calculation may take.
+        FaultCase{"TooNearTheFloorToSettle",
+                  {{"height", "7.50001"}},
+                  0,
+                  "The field of these electrodes could not be computed to 1 part in 100000: they may be too close to "
+                  "each other or to the floor, or too thin for their size",
+                  nullptr,
+                  "height"},
         FaultCase{"HoleClosed", {{"tube_diameter", "30"}}, 0, holeCloses, nullptr, "tube_diameter"},
         FaultCase{
             "NoTube", {{"tube_diameter", "0"}}, 0, "The tube diameter must be more than 0", nullptr, "tube_diameter"},
@@ -108,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "outer_diameter"},
         FaultCase{
-            "UnknownUnit", {{"outer_diameter", "2ft"}}, 0, "'2ft' is not a valid length", nullptr, "outer_diameter"},
+            "UnknownUnit", {{"outer_diameter", "2ft"}}, 0, "'2ft' is not a valid number", nullptr, "outer_diameter"},
         FaultCase{"RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}),
     testing_support::faultName);
 

@@ -30,7 +30,7 @@ TEST(LengthText, RefusesAnUnknownUnitNamingTheBox)
             ADD_FAILURE() << text << " was read";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), ErrorKind::MalformedNumber);
-            EXPECT_EQ(e.message(), "'" + std::string(text) + "' is not a valid length");
+            EXPECT_EQ(e.message(), "'" + std::string(text) + "' is not a valid number");
             EXPECT_EQ(e.field(), "tube_diameter");
         }
     }
