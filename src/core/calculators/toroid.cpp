@@ -110,6 +110,11 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored empirical{empiricalToroidCapacitance(outer, tube)};
     const Stored difference{(empirical / capacitancePicofarads - 1) * 100};  // %
 
+    // The search places the point to about 10^-6 of the tube; nearer the centre plane than
+    // a ten-thousandth of it is on the plane.
+    const double offset = highest.z - height.value();
+    const double fromCentrePlane = std::abs(offset) < 1e-4 * tube.value() ? 0.0 : offset;
+
     out.AddLine("");
     out.AddLine(
         "Toroid and corona ring: outer diameter " + cm(outer.value()) + ", tube diameter " + cm(tube.value()) + ", " +
@@ -120,7 +125,7 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddQuantity(capacitance, capacitancePicofarads.value());
     out.AddLine("Highest surface field:  " + readableNumber(field.value()) + " kV/cm at " +
                 readableNumber(voltage.value()) + " kV, " + readableNumber(factor.value()) + " × V / tube radius, at " +
-                cm(highest.r) + " from the axis and " + cm(highest.z - height.value()) + " from the centre plane");
+                cm(highest.r) + " from the axis and " + cm(fromCentrePlane) + " from the centre plane");
     out.AddQuantity(maximumField, field.value());
     out.AddQuantity(fieldFactor, factor.value());
     out.AddLine("Breakout voltage:       " + readableNumber(breakout.value()) + " kV (30 kV/cm on the surface)");
