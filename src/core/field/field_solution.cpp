@@ -316,15 +316,15 @@ Eigen::MatrixXd electrodeCharges(const Discretisation& d, const Eigen::MatrixXd&
 
 // The charges for each set of electrode potentials (a column each), with more
 // points each try until every electrode's charge in every set settles and the
-// potential between the points is right.
+// potential between the points is right; or once, at a fixed density (> 0).
 Solved solveRefined(const std::vector<Electrode>& electrodes, Surroundings surroundings,
-                    const Eigen::MatrixXd& potentialSets)
+                    const Eigen::MatrixXd& potentialSets, double fixedDensity = 0)
 {
     const bool floor = surroundings == Surroundings::EarthedFloor;
     const double scale = potentialSets.cwiseAbs().maxCoeff();
 
     Eigen::MatrixXd previous;
-    double density = startingDensity;
+    double density = fixedDensity > 0 ? fixedDensity : startingDensity;
     for (int attempt = 0;; ++attempt, density *= densityGrowth) {
         // The charge near a joint converges slowest: its spacing shrinks as the square of the others'.
         std::vector<Placement> placements;
@@ -340,6 +340,8 @@ Solved solveRefined(const std::vector<Electrode>& electrodes, Surroundings surro
         Eigen::MatrixXd sums = electrodeCharges(d, q, electrodes.size());
         if (!q.allFinite() || !std::isfinite(error))
             unsettled();
+        if (fixedDensity > 0)
+            return {std::move(d), std::move(q), error, 0};
         if (attempt > 0) {
             const double change = (sums - previous).cwiseAbs().maxCoeff();
             if (change <= capacitanceTolerance * sums.cwiseAbs().maxCoeff() && error <= potentialTolerance)
@@ -351,7 +353,7 @@ Solved solveRefined(const std::vector<Electrode>& electrodes, Surroundings surro
 
 }  // namespace
 
-FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings surroundings)
+FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings surroundings, double density)
     : electrodes_(std::move(electrodes)), surroundings_(surroundings)
 {
     checkShapes(electrodes_, surroundings_, true);
@@ -359,7 +361,7 @@ FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings sur
     Eigen::MatrixXd potentials(count, 1);
     for (Eigen::Index i = 0; i < count; ++i)
         potentials(i, 0) = electrodes_[static_cast<std::size_t>(i)].potential;
-    Solved solved = solveRefined(electrodes_, surroundings_, potentials);
+    Solved solved = solveRefined(electrodes_, surroundings_, potentials, density);
     rings_ = std::move(solved.discretisation.rings);
     charges_.assign(solved.charges.data(), solved.charges.data() + solved.charges.rows());
     potentialError_ = solved.potentialError;

@@ -25,7 +25,9 @@ class FieldSolution {
 public:
     // Throws Error(Refused) for a size that is not more than 0, shapes that
     // touch or overlap or cross the floor, and a solve that does not settle.
-    FieldSolution(std::vector<Electrode> electrodes, Surroundings surroundings);
+    // With a density (> 0), one solve with that many contour points per unit
+    // of ∫ ds / ℓ and no refinement, to see how the method converges.
+    FieldSolution(std::vector<Electrode> electrodes, Surroundings surroundings, double density = 0);
 
     // The terminal's capacitance, pF: 2·W / V², earthed parts taking their share.
     double capacitance() const { return capacitance_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -106,6 +107,38 @@ TEST(TorusAboveFloor, MatchesATorusAndItsMirrorImageIsolated)
             EXPECT_LT(floor.highestField().z, height - c.tube / 4);
         }
         EXPECT_LE(floor.potentialError(), 1e-4);
+    }
+}
+
+// Each doubling of the contour points: the error against the exact series
+// falls by far more than half, and the self-check's potential error with it.
+TEST(Convergence, TheErrorFallsAsTheChargesDouble)
+{
+    struct Case {
+        const char* name;
+        Electrode electrode;
+        Surroundings surroundings;
+        double exact;
+    };
+    const double sphereRatio = static_cast<double>(sphereAboveFloorCapacitanceRatio(1.1L).value());
+    for (const Case& c :
+         {Case{"torus", Electrode::torus(22, 10, 0), Surroundings::Isolated, TorusSeries(22, 10).capacitance()},
+          Case{"sphere near the floor", Electrode::sphere(10, 11), Surroundings::EarthedFloor,
+               picofaradsPerCentimetre * 10 * sphereRatio}}) {
+        double previousError = 1;
+        double previousCheck = 1;
+        int previousCharges = 0;
+        for (const double density : {1.5, 3.0, 6.0}) {
+            const FieldSolution solution({c.electrode}, c.surroundings, density);
+            const double error = std::abs(solution.capacitance() / c.exact - 1);
+            EXPECT_GE(solution.chargeCount(), 2 * previousCharges - 1) << c.name << " " << density;
+            // Down to 10^-9, where the references' own precision ends.
+            EXPECT_LT(error, std::max(previousError / 4, 1e-9)) << c.name << " " << density;
+            EXPECT_LT(solution.potentialError(), previousCheck) << c.name << " " << density;
+            previousError = error;
+            previousCheck = solution.potentialError();
+            previousCharges = solution.chargeCount();
+        }
     }
 }
 
