@@ -11,6 +11,7 @@
 #include "core/calculators/sphere_gap.h"
 #include "core/calculators/sphere_gap_spacing.h"
 #include "core/calculators/terminal_corona.h"
+#include "core/calculators/toroid.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/drawing/disks_template.h"
@@ -69,6 +70,12 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .position = {300, 180},
          .moreMenuEntry = "Terminal and corona",
          .calculateButtons = {{"Button1", &terminalCorona}},
+         .plotButton = "PlotButton"},
+        {.name = "ToroidForm",
+         .form = "toroid.ui",
+         .position = {310, 190},
+         .moreMenuEntry = "Toroid and corona ring",
+         .calculateButtons = {{"Button1", &toroid}},
          .plotButton = "PlotButton"},
         {.name = "DielectricForm",
          .form = "dielectric.ui",

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/number/field_value.h"
+#include "core/number/shortest_field_text.h"
 #include "support/command_line_run.h"
 #include "voltaro_fixture.h"
 
@@ -119,11 +121,14 @@ TEST_P(MoreWindow, OpensFromMoreAndCalculatesAsTheCompanionDoes)
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), qText(first.name));
+    // A quarter more than its default, which every calculator takes with its other defaults.
+    const std::string typed = shortestFieldText(1.25 * static_cast<double>(fieldValue(first.defaultText).value()));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, "12.5");
+    QTest::keyClicks(box, QString::fromStdString(typed));
     QTest::keyClick(box, Qt::Key_Return);
 
-    EXPECT_EQ(linesAfter(10), companionLines(row().calculator(), {{std::string(first.name), "12.5"}}));
+    EXPECT_EQ(linesAfter(10),
+              companionLines(row().calculator(), {{std::string(first.name), QString::fromStdString(typed)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, MoreWindow,

@@ -1,0 +1,65 @@
+#include "core/field/ring_charge.h"
+
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_2.hpp>
+#include <cmath>
+#include <numbers>
+
+namespace voltaro::field {
+namespace {
+
+constexpr double twoOverPi = 2 / std::numbers::pi;
+constexpr double nearAxis = 1e-4;  // of the distance
+
+// In double inside, three times faster than Boost's default of long double and
+// precise enough for a solve to 10^-5; NaN and ∞ stay as they are, for the
+// solver to refuse, instead of being thrown.
+using Quiet =
+    boost::math::policies::policy<boost::math::policies::promote_double<false>,
+                                  boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
+
+}  // namespace
+
+// φ = q · (2/π) · K(k) / ρ1, with ρ1² = (r + a)² + Δz² and k² = 4·a·r / ρ1²
+// (W. R. Smythe, Static and Dynamic Electricity, 3rd ed., McGraw-Hill, 1968, §5.13).
+double ringPotential(const Ring& ring, double r, double z)
+{
+    const double dz = z - ring.height;
+    const double sum = r + ring.radius;
+    const double rho1Squared = sum * sum + dz * dz;
+    const double rho1 = std::sqrt(rho1Squared);
+    const double k = std::sqrt(4 * ring.radius * r / rho1Squared);
+    return twoOverPi * boost::math::ellint_1(k, Quiet()) / rho1;
+}
+
+// E_z = q · (2/π) · Δz · E(k) / (ρ1·ρ2²), ρ2² = (r − a)² + Δz²;
+// E_r = q · (2/π) · [K(k) − (a² − r² + Δz²)·E(k) / ρ2²] / (2·r·ρ1)
+// (Smythe, as above; both reduce to a point charge's field when a = 0).
+PotentialAndField ringPotentialAndField(const Ring& ring, double r, double z)
+{
+    const double a = ring.radius;
+    const double dz = z - ring.height;
+    const double sum = r + a;
+    const double difference = r - a;
+    const double rho1Squared = sum * sum + dz * dz;
+    const double rho2Squared = difference * difference + dz * dz;
+    const double rho1 = std::sqrt(rho1Squared);
+    const double k = std::sqrt(4 * a * r / rho1Squared);
+    const double bigK = boost::math::ellint_1(k, Quiet());
+    const double bigE = boost::math::ellint_2(k, Quiet());
+    const double fieldZ = twoOverPi * dz * bigE / (rho1 * rho2Squared);
+    // Near the axis the bracket cancels to k² of its size; there
+    // E_r = −(r/2)·∂E_z/∂z on the axis, by Laplace's equation, to r³.
+    double fieldR = 0;
+    if (r > nearAxis * rho1) {
+        fieldR = twoOverPi * (bigK - (a * a - r * r + dz * dz) * bigE / rho2Squared) / (2 * r * rho1);
+    } else {
+        const double axisSquared = a * a + dz * dz;
+        fieldR = r / 2 * (2 * dz * dz - a * a) / (axisSquared * axisSquared * std::sqrt(axisSquared));
+    }
+    return {twoOverPi * bigK / rho1, fieldR, fieldZ};
+}
+
+}  // namespace voltaro::field
