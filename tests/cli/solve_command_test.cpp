@@ -35,14 +35,14 @@ TEST(SolveCommand, BeyondWhatTheBallsReachSaysHowFarTheyGo)
     const Result r = calc({"gap", "--solve", "spark_voltage=60000", "--vary", "separation=0.1:20"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "No solution: spark_voltage only reaches 2.9–56.9 kV for separation 0.1–20 cm (lowest at "
+    EXPECT_EQ(r.err, "No solution: spark_voltage only reaches 2.9022–56.886 kV for separation 0.1–20 cm (lowest at "
                      "0.1 cm, highest at 20 cm)\n");
 
     const Result csv = calc({"gap", "--solve", "spark_voltage=60000", "--vary", "separation=0.1:20", "--format=csv"});
     EXPECT_EQ(csv.status, 1);
     const auto records = linesOf(csv.out);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1], "1,,30000,0,,,,\"No solution: spark_voltage only reaches 2.9–56.9 kV for separation "
+    EXPECT_EQ(records[1], "1,,30000,0,,,,\"No solution: spark_voltage only reaches 2.9022–56.886 kV for separation "
                           "0.1–20 cm (lowest at 0.1 cm, highest at 20 cm)\",");
 }
 
