@@ -390,13 +390,14 @@ SolveResult solve(const Calculator& calculator, const Inputs& inputs, const Solv
     if (quantity == calculator.quantities.size())
         throw SolveError("calculator '" + std::string(calculator.name) + "' reports no quantity '" + goal.quantity +
                          "'");
-    if (calculator.choice(goal.field))
-        throw SolveError(goal.field + " is a radio group: it keeps its item while a number field is varied");
+    if (const ChoiceInfo* group = calculator.choice(goal.field))
+        throw SolveError(std::string(group->readable()) +
+                         " is a radio group: it keeps its item while a number field is varied");
     const FieldInfo* field = calculator.field(goal.field);
     if (!field)
         throw SolveError("calculator '" + std::string(calculator.name) + "' has no edit box '" + goal.field + "'");
     if (!std::isfinite(goal.from) || !std::isfinite(goal.to) || goal.from == goal.to)
-        throw SolveError("the range of " + goal.field + " needs two different numbers");
+        throw SolveError("the range of " + std::string(field->readable()) + " needs two different numbers");
     if (!std::isfinite(goal.target))
         throw SolveError("the target of " + goal.quantity + " is not a finite number");
     if (goal.points < 2)
