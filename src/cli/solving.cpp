@@ -116,10 +116,12 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
 
     writer.solving(static_cast<std::size_t>(&field - calc.fields.data()));
     bool unsolvedRow = false;
+    const Calculating calculating;
     try {
         sweep.eachInputs([&](const Inputs& in) {
             const std::string named = rowNamed(calc, sweep, in);
             if (const std::optional<Error> refusal = refusedText(calc, in, field, goal.from)) {
+                const OutputWrite writing;
                 unsolvedRow = true;
                 writer.write(unsolved(calc, in, field.name, refusal->message()));
                 out.flush();
@@ -127,6 +129,7 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
                 return out.good() && !interrupted();
             }
             const SolveResult result = solve(calc, in, goal);
+            const OutputWrite writing;
             for (const Solution& solution : result.solutions) {
                 writer.heading(heading(field, quantity, solution));
                 writer.write(solution.row);
