@@ -216,9 +216,13 @@ public:
         }
         examine(stretch);
 
-        std::ranges::sort(result_.solutions, {}, [](const Solution& s) { return Stored(fieldValue(s.text)).value(); });
-        const auto repeated = std::ranges::unique(result_.solutions, {}, &Solution::text);
-        result_.solutions.erase(repeated.begin(), repeated.end());
+        // A turn's search may meet a root that a change of sign between values of the scan gave.
+        const auto valueOf = [](const Solution& s) { return Stored(fieldValue(s.text)).value(); };
+        std::sort(result_.solutions.begin(), result_.solutions.end(),
+                  [&](const Solution& a, const Solution& b) { return valueOf(a) < valueOf(b); });
+        result_.solutions.erase(std::unique(result_.solutions.begin(), result_.solutions.end(),
+                                            [](const Solution& a, const Solution& b) { return a.text == b.text; }),
+                                result_.solutions.end());
         result_.lowest = probe_.lowest();
         result_.highest = probe_.highest();
         if (result_.solutions.empty())
