@@ -496,9 +496,10 @@ struct PlotShotCase {
     const char* file;
     const char* name = nullptr;  // of the row; the window's when none
     const char* items = "(none)";
-    int zoomNotches = 0;          // of the wheel, a third of the way across
-    bool readOut = false;         // with the pointer near the middle of the plot area
-    const char* image = nullptr;  // a file Save image writes too, at its default size
+    int zoomNotches = 0;           // of the wheel, a third of the way across
+    bool readOut = false;          // with the pointer near the middle of the plot area
+    const char* image = nullptr;   // a file Save image writes too, at its default size
+    const char* target = nullptr;  // solved for, the first quantity's, when given
 };
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
@@ -515,6 +516,12 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
         box->setChecked(GetParam().quantities.contains(box->objectName()));
     auto& items = in<QComboBox>(plot, "CBitems");
     items.setCurrentIndex(items.findText(GetParam().items));
+    if (GetParam().target) {
+        auto& quantity = in<QComboBox>(plot, "CBtarget");
+        quantity.setCurrentIndex(quantity.findData(GetParam().quantities.front()));
+        in<QLineEdit>(plot, "Etarget").setText(GetParam().target);
+        in<QPushButton>(plot, "BSolve").click();
+    }
     plot.waitForCurves();
     plot.raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
@@ -560,7 +567,14 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "plot_spark_gap_saved_image.png"},
         PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed", "(none)", 3},
-        PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
+        PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"},
+        PlotShotCase{.window = "TerminalForm",
+                     .field = "radius",
+                     .quantities = {"onset_voltage"},
+                     .file = "plot_terminal_solved.png",
+                     .name = "Solved",
+                     .readOut = true,
+                     .target = "200"}),
     [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.window); });
 
 // Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a
