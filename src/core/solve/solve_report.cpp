@@ -19,6 +19,26 @@ std::string figures(long double value, int digits = 6)
     return readableNumber(static_cast<double>(value), digits);
 }
 
+// `text` with the zeros readableNumber drops put back up to `digits`
+// significant digits, so that its precision shows: "456.258000000".
+std::string withZeros(std::string text, int digits)
+{
+    const std::size_t exponent = std::min(text.find('e'), text.size());
+    const std::string_view mantissa(text.data(), exponent);
+    const std::size_t first = mantissa.find_first_not_of("-0.");
+    if (first == std::string_view::npos)
+        return text;
+    const auto shown = static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                                      mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (shown >= digits)
+        return text;
+    std::string zeros(static_cast<std::size_t>(digits - shown), '0');
+    if (mantissa.find('.') == std::string_view::npos)
+        zeros.insert(0, ".");
+    text.insert(exponent, zeros);
+    return text;
+}
+
 // The value `text` reads as.
 long double readBack(const std::string& text)
 {
@@ -70,16 +90,15 @@ std::string SolveReport::reached(long double low, long double high) const
         target /= 1000;
         unit = "kV";
     }
+    // An end the target lies beyond reads beyond it: the target at as many digits reads differently.
     const auto end = [target](long double value, bool isLow) {
-        std::string text = figures(value);
-        for (int digits = 7; digits <= 17; ++digits) {
-            const long double read = readBack(text);
-            const bool outside = isLow ? target < value : target > value;
-            if (!outside || (isLow ? target < read : target > read))
-                break;
-            text = figures(value, digits);
-        }
-        return text;
+        const bool outside = isLow ? target < value : target > value;
+        int digits = 6;
+        while (outside && digits < 17 &&
+               (isLow ? readBack(figures(target, digits)) >= readBack(figures(value, digits))
+                      : readBack(figures(target, digits)) <= readBack(figures(value, digits))))
+            ++digits;
+        return digits == 6 ? figures(value) : withZeros(figures(value, digits), digits);
     };
     const std::string lowText = end(low, true);
     const std::string highText = end(high, false);

@@ -11,6 +11,7 @@
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/number/field_value.h"
+#include "core/number/readable_number.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve_error.h"
 #include "core/sweep/calculation_row.h"
@@ -100,7 +101,7 @@ TEST(Solve, ATargetJustBeyondTheReachReadsAsBeyondIt)
     const SolveResult peak =
         solve(terminalCorona, terminalCorona.defaults(), {"onset_voltage", 456.258L, "radius", 1, 59});
     ASSERT_TRUE(peak.highest);
-    for (const long double above : {1e-3L, 1e-7L, 1e-10L}) {
+    for (const long double above : {1e-3L, 1e-6L, 1e-7L, 1e-10L}) {
         const long double target = peak.highest->value * (1 + above);
         const SolveResult result =
             solve(terminalCorona, terminalCorona.defaults(), {"onset_voltage", target, "radius", 1, 59});
@@ -109,8 +110,10 @@ TEST(Solve, ATargetJustBeyondTheReachReadsAsBeyondIt)
         const std::size_t dash = said.find("–");
         ASSERT_NE(dash, std::string::npos) << said;
         const std::string high = said.substr(dash + std::string("–").size(), said.find(' ', dash) - dash - 3);
-        EXPECT_LT(std::stold(high), target) << said;
-        EXPECT_LE(high.size(), 17u) << said;
+        // The target at as many significant digits reads above the end printed.
+        const auto digits = static_cast<int>(std::count_if(high.begin(), high.end(), ::isdigit));
+        ASSERT_GE(digits, 6) << said;
+        EXPECT_GT(std::stold(readableNumber(static_cast<double>(target), digits)), std::stold(high)) << said;
     }
 }
 
