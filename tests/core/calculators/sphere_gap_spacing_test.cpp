@@ -101,22 +101,20 @@ TEST_P(SphereGapSpacingFaultTest, AppendsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Faults, SphereGapSpacingFaultTest,
     testing::Values(
-        FaultCase{
-            "AboveWhatTheSpheresReach",
-            {{"voltage", "300"}},
-            0,
-            "No spacing sparks over at 300 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing 0.05–5 cm "
-            "(lowest at 0.05 cm, highest at 5 cm)",
-            nullptr,
-            "voltage"},
-        FaultCase{
-            "NoVoltage",
-            {{"voltage", "0"}},
-            0,
-            "No spacing sparks over at 0 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing 0.05–5 cm "
-            "(lowest at 0.05 cm, highest at 5 cm)",
-            nullptr,
-            "voltage"},
+        FaultCase{"AboveWhatTheSpheresReach",
+                  {{"voltage", "300"}},
+                  0,
+                  "No spacing sparks over at 300 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
+                  "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
+                  nullptr,
+                  "voltage"},
+        FaultCase{"NoVoltage",
+                  {{"voltage", "0"}},
+                  0,
+                  "No spacing sparks over at 0 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
+                  "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
+                  nullptr,
+                  "voltage"},
         FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
         FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"},
         FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation, nullptr, ""}),
