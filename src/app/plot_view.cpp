@@ -13,22 +13,17 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number/readable_number.h"
+
 namespace voltaro {
 namespace {
 
 constexpr double markRadius = 4;
 
-// As Save data writes it: the shortest text that reads back as `value`.
-QString shortestText(double value)
-{
-    std::array<char, 32> text;
-    return QString::fromLatin1(text.data(),
-                               std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
-}
-
 QString withUnit(const QString& name, double value, const QString& unit)
 {
-    return QStringLiteral("%1 = %2").arg(name, shortestText(value)) + (unit.isEmpty() ? QString() : " " + unit);
+    return QStringLiteral("%1 = %2").arg(name, QString::fromStdString(readableNumber(value))) +
+           (unit.isEmpty() ? QString() : " " + unit);
 }
 
 const QValueAxis* axisOf(QXYSeries& series, Qt::Orientation orientation)

@@ -20,12 +20,20 @@
 #include "core/calculator_table.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/number/readable_number.h"
 #include "core/solve/solve_error.h"
+#include "core/spoken_name.h"
 #include "core/sweep/calculation_row.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {
 namespace {
+
+// Six significant digits, as a reader takes a value in at a glance.
+QString readableText(double value)
+{
+    return QString::fromStdString(readableNumber(value));
+}
 
 QString shortestText(double value)
 {
@@ -160,7 +168,7 @@ void PlotWindow::targetChosen()
     RowRecorder recorder(calculator_);
     const std::optional<long double>& now =
         recorder.run(texts_).quantities[static_cast<std::size_t>(ui->CBtarget->currentIndex())];
-    ui->Etarget->setText(now ? shortestText(static_cast<double>(*now)) : QString());
+    ui->Etarget->setText(now ? readableText(static_cast<double>(*now)) : QString());
 }
 
 void PlotWindow::forgetSolutions()
@@ -196,11 +204,15 @@ void PlotWindow::solveClick()
     }
     const SolveResult& result = solved_->second;
     const QuantityInfo& target = calculator_.quantities[quantity];
+    const auto withUnit = [](double value, std::string_view unit) {
+        return readableText(value) + (unit.empty() ? QString() : " " + qText(unit));
+    };
     for (const Solution& solution : result.solutions)
-        ui->CBsolution->addItem(QStringLiteral("%1 = %2 gives %3")
-                                    .arg(qText(field.readable()), qText(solution.text),
-                                         shortestText(static_cast<double>(solution.reached))) +
-                                (target.unit.empty() ? QString() : " " + qText(target.unit)));
+        ui->CBsolution->addItem(QStringLiteral("%1 = %2 gives %3 %4")
+                                    .arg(qText(spokenName(field.readable())),
+                                         withUnit(static_cast<double>(fieldValue(solution.text).value()), field.unit),
+                                         qText(spokenName(target.name)),
+                                         withUnit(static_cast<double>(solution.reached), target.unit)));
     QStringList said;
     if (result.solutions.empty())
         said << qText("No solution: " + result.noSolution);
@@ -225,7 +237,8 @@ void PlotWindow::useClick()
     const int chosen = ui->CBsolution->currentIndex();
     if (!solved_ || chosen < 0)
         return;
-    use_(solved_->first.field, solved_->second.solutions[static_cast<std::size_t>(chosen)].text);
+    const auto& [goal, result] = *solved_;
+    use_(goal.field, textToType(calculator_, texts_, goal, result, static_cast<std::size_t>(chosen)));
 }
 
 std::pair<double, double> PlotWindow::range() const

@@ -314,12 +314,12 @@ private:
                 throw UsageError("--solve calculates: give no --save or --template");
             for (const SweptField& swept : request_.swept)
                 if (calc_.field(swept.name) == calc_.field(solve.field))
-                    throw UsageError("'" + swept.argument + "': " + solve.field +
+                    throw UsageError("'" + swept.argument + "': " + std::string(calc_.field(solve.field)->readable()) +
                                      " is varied by --vary, so it cannot be swept too");
             // Its text only centres the default range: with a range given it would go unused.
             if (const auto fixed = fixed_.find(solve.field); solve.range && fixed != fixed_.end()) {
                 const std::string argument(fixed->second);
-                throw UsageError("'" + argument + "': " + solve.field +
+                throw UsageError("'" + argument + "': " + std::string(calc_.field(solve.field)->readable()) +
                                  " is varied by --vary over its range, so it takes no text");
             }
         }

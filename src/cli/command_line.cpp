@@ -68,7 +68,9 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     }
 
     bool faulted = false;
+    const Calculating calculating;
     sweep.run([&](const CalculationRow& row) {
+        const OutputWrite writing;
         writer->write(row);
         if (row.faulted()) {
             faulted = true;

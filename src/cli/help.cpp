@@ -136,12 +136,15 @@ void listFields(const Calculator& calc, std::ostream& out)
         << mostSweepRows << " calculations.\n";
 
     out << "\n--solve QUANTITY=VALUE --vary FIELD=LO:HI prints, for each value of FIELD from LO to HI that\n"
-           "gives QUANTITY the VALUE, 'FIELD=TEXT gives QUANTITY ...' and the lines of the calculation with\n"
-           "TEXT (csv and json: its row). It scans "
+           "gives QUANTITY the VALUE, 'FIELD = VALUE gives QUANTITY ...' (6 digits) and the lines of the\n"
+           "calculation with that text (csv and json: its row). It scans "
         << defaultScanPoints
-        << " values (on a logarithmic scale when LO and HI are\n"
-           "positive and HI is more than 100 LO), then refines each change of sign to the field's full\n"
-           "resolution. Without =LO:HI the range is 1/100 to 100 times the field's value (0 to 100 for 0).\n";
+        << " values (logarithmic\nwhen LO and HI have one sign and span more than two decades; on each side of 0 when "
+           "they\n"
+           "reach or span 0 and one is a million or more in size), looks closer beside values that stop\n"
+           "and where the quantity turns towards VALUE, then refines each change of sign to the field's\n"
+           "full resolution. Without =LO:HI the range is 1/100 to 100 times the field's value (0 to 100\n"
+           "for 0).\n";
 
     out << "\nquantities (csv and json, in the order calculated):\n";
     for (const QuantityInfo& q : calc.quantities)

@@ -16,5 +16,5 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     voltaro::LineOutput standardOutput(STDOUT_FILENO);
     std::ostream out(&standardOutput);
-    return voltaro::runCommandLine(args, out, std::cerr, std::cin);
+    return voltaro::runUntilInterrupted([&] { return voltaro::runCommandLine(args, out, std::cerr, std::cin); }, out);
 }

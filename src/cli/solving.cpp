@@ -6,6 +6,8 @@
 #include "cli/interruption.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/number/readable_number.h"
+#include "core/number/shortest_field_text.h"
 #include "core/solve/solve.h"
 #include "core/solve/solve_error.h"
 #include "output/csv_writer.h"
@@ -32,21 +34,60 @@ CalculationRow unsolved(const Calculator& calc, const Inputs& in, std::string_vi
     return row;
 }
 
+// "separation = 6.31881 cm gives spark_voltage 50000 V": the lines below give every digit.
 std::string heading(const FieldInfo& field, const QuantityInfo& quantity, const Solution& solution)
 {
+    const auto withUnit = [](std::string line, std::string_view unit) {
+        if (!unit.empty()) {
+            line += ' ';
+            line += unit;
+        }
+        return line;
+    };
     // Appended piece by piece: GCC 12 wrongly warns about `a + "=" + b` at -O3.
     std::string line(field.readable());
-    line += '=';
-    line += solution.text;
+    line += " = ";
+    line += withUnit(readableNumber(Stored(fieldValue(solution.text)).value()), field.unit);
     line += " gives ";
     line += quantity.name;
     line += ' ';
-    appendShortest(line, solution.reached);
-    if (!quantity.unit.empty()) {
-        line += ' ';
-        line += quantity.unit;
-    }
+    line += withUnit(readableNumber(static_cast<double>(solution.reached)), quantity.unit);
     return line;
+}
+
+// The texts of the swept fields in this row, by their readable names, before
+// its messages: "ball_radius=2: "; nothing when no field is swept.
+std::string rowNamed(const Calculator& calc, const Sweep& sweep, const Inputs& in)
+{
+    std::string named;
+    for (const SweptField& swept : sweep.fields()) {
+        if (!named.empty())
+            named += ' ';
+        if (const FieldInfo* box = calc.field(swept.name)) {
+            named += box->readable();
+            named += '=';
+            named += in.text(box->name);
+        } else {
+            const ChoiceInfo& group = *calc.choice(swept.name);
+            named += group.readable();
+            named += '=';
+            named += std::to_string(in.choice(group.name));
+        }
+    }
+    return named.empty() ? named : named + ": ";
+}
+
+// A text of another field that is not a number: the row is that refusal,
+// whatever the varied field takes.
+std::optional<Error> refusedText(const Calculator& calc, Inputs in, const FieldInfo& field, double at)
+{
+    in.setText(field.name, shortestFieldText(at));
+    RowRecorder recorder(calc);
+    recorder.run(in);
+    const std::optional<Error>& error = recorder.error();
+    if (error && error->kind() == ErrorKind::MalformedNumber && error->field() != field.name)
+        return error;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -73,10 +114,22 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
         }
     }
 
+    writer.solving(static_cast<std::size_t>(&field - calc.fields.data()));
     bool unsolvedRow = false;
+    const Calculating calculating;
     try {
         sweep.eachInputs([&](const Inputs& in) {
+            const std::string named = rowNamed(calc, sweep, in);
+            if (const std::optional<Error> refusal = refusedText(calc, in, field, goal.from)) {
+                const OutputWrite writing;
+                unsolvedRow = true;
+                writer.write(unsolved(calc, in, field.name, refusal->message()));
+                out.flush();
+                err << terminalText(named + messageBoxText(refusal->message())) << '\n';
+                return out.good() && !interrupted();
+            }
             const SolveResult result = solve(calc, in, goal);
+            const OutputWrite writing;
             for (const Solution& solution : result.solutions) {
                 writer.heading(heading(field, quantity, solution));
                 writer.write(solution.row);
@@ -86,11 +139,11 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
                 const std::string why = "No solution: " + result.noSolution;
                 writer.write(unsolved(calc, in, field.name, why));
                 out.flush();
-                err << terminalText(messageBoxText(why)) << '\n';
+                err << terminalText(named + messageBoxText(why)) << '\n';
             } else {
                 out.flush();
                 for (const std::string& jump : result.jumps)
-                    err << terminalText(messageBoxText("Note: " + jump)) << '\n';
+                    err << terminalText(named + messageBoxText("Note: " + jump)) << '\n';
             }
             return out.good() && !interrupted();
         });

@@ -2,7 +2,7 @@
 
 namespace voltaro {
 
-nlohmann::ordered_json calculationJson(const CalculationRow& row)
+nlohmann::ordered_json calculationJson(const CalculationRow& row, std::optional<std::size_t> always)
 {
     using Json = nlohmann::ordered_json;
     const Calculator& calc = *row.calculator;
@@ -11,6 +11,8 @@ nlohmann::ordered_json calculationJson(const CalculationRow& row)
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (row.inputs[i])
             inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = *row.inputs[i];
+        else if (always == i)
+            inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = nullptr;
     for (std::size_t i = 0; i < calc.choices.size(); ++i)
         if (const auto& index = row.inputs[calc.fields.size() + i])
             inputs[std::string(calc.choices[i].readable())] = static_cast<int>(*index);

@@ -8,7 +8,7 @@ namespace voltaro {
 
 void JsonLinesWriter::write(const CalculationRow& row)
 {
-    out_ << jsonLine(calculationJson(row)) << '\n';
+    out_ << jsonLine(calculationJson(row, solved_)) << '\n';
 }
 
 }  // namespace voltaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "output/row_writer.h"
 
@@ -15,9 +16,11 @@ class JsonLinesWriter : public RowWriter {
 public:
     explicit JsonLinesWriter(std::ostream& out) : out_(out) {}
     void write(const CalculationRow& row) override;
+    void solving(std::size_t position) override { solved_ = position; }
 
 private:
     std::ostream& out_;
+    std::optional<std::size_t> solved_;
 };
 
 }  // namespace voltaro

@@ -20,6 +20,10 @@ public:
     // A line that says what the next row is, for a reader of lines only: the
     // solved field's text before the calculation on it.
     virtual void heading(std::string_view /*line*/) {}
+    // The rows to come are solves for the field at `position` in the
+    // calculator's fields: a format that leaves out an input not read names it
+    // all the same.
+    virtual void solving(std::size_t /*position*/) {}
 };
 
 // The formats --format takes, the first being the default.

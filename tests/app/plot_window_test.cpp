@@ -27,6 +27,7 @@
 #include "app/min_max_decimation.h"
 #include "app/plot_view.h"
 #include "app/plot_window.h"
+#include "core/number/readable_number.h"
 #include "support/temp_folder.h"
 #include "voltaro_fixture.h"
 
@@ -368,8 +369,10 @@ TEST_F(PlotWindowTest, ReadOutIsTheCsvValueOfTheNearestPointAndTheWheelZoomsUnti
     const QPointF near = view.mapFromScene(
         view.chart()->mapToScene(view.chart()->mapToPosition(QPointF(atTen.x() + 0.2, atTen.y()), &curve)));
     const QStringList record = fields(records[21]);
-    EXPECT_EQ(view.valuesAt(near),
-              "Separation = " + record[separation] + " cm\nSpark voltage = " + record[voltage] + " V");
+    // At six digits: the file keeps every one.
+    const auto readable = [](const QString& value) { return QString::fromStdString(readableNumber(value.toDouble())); };
+    EXPECT_EQ(view.valuesAt(near), "Separation = " + readable(record[separation]) +
+                                       " cm\nSpark voltage = " + readable(record[voltage]) + " V");
     EXPECT_TRUE(view.valuesAt(QPointF(1, 1)).isEmpty());
 
     const QRectF area = view.chart()->plotArea();
@@ -494,9 +497,10 @@ struct PlotShotCase {
     const char* file;
     const char* name = nullptr;  // of the row; the window's when none
     const char* items = "(none)";
-    int zoomNotches = 0;          // of the wheel, a third of the way across
-    bool readOut = false;         // with the pointer near the middle of the plot area
-    const char* image = nullptr;  // a file Save image writes too, at its default size
+    int zoomNotches = 0;           // of the wheel, a third of the way across
+    bool readOut = false;          // with the pointer near the middle of the plot area
+    const char* image = nullptr;   // a file Save image writes too, at its default size
+    const char* target = nullptr;  // solved for, the first quantity's, when given
 };
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
@@ -513,6 +517,12 @@ TEST_P(PlotScreenshot, OfAPlotOfTheWindowsDefaultTexts)
         box->setChecked(GetParam().quantities.contains(box->objectName()));
     auto& items = in<QComboBox>(plot, "CBitems");
     items.setCurrentIndex(items.findText(GetParam().items));
+    if (GetParam().target) {
+        auto& quantity = in<QComboBox>(plot, "CBtarget");
+        quantity.setCurrentIndex(quantity.findData(GetParam().quantities.front()));
+        in<QLineEdit>(plot, "Etarget").setText(GetParam().target);
+        in<QPushButton>(plot, "BSolve").click();
+    }
     plot.waitForCurves();
     plot.raise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
@@ -559,7 +569,14 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "plot_spark_gap_saved_image.png"},
         PlotShotCase{"Form4", "Edit2", {"spark_voltage"}, "plot_spark_gap_zoomed.png", "Zoomed", "(none)", 3},
-        PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"}),
+        PlotShotCase{"Form2", "Edmin", {"external_inner_radius"}, "plot_leyden_jar_jump.png", "Jump"},
+        PlotShotCase{.window = "TerminalForm",
+                     .field = "radius",
+                     .quantities = {"onset_voltage"},
+                     .file = "plot_terminal_solved.png",
+                     .name = "Solved",
+                     .readOut = true,
+                     .target = "200"}),
     [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.window); });
 
 // Solves on the spark gap, varying the separation from 0.1 to 20 cm, for a
@@ -584,8 +601,8 @@ TEST_F(PlotSolveTest, TheTargetOpensAtWhatTheWindowsTextsGive)
 {
     PlotWindow& plot = openPlot("Form4");
     EXPECT_EQ(in<QComboBox>(plot, "CBtarget").currentText(), "Spark voltage (V)");
-    // 1 cm balls 10 cm apart at 30 kV/cm, as `voltaro-calc gap --format csv` writes it.
-    EXPECT_EQ(in<QLineEdit>(plot, "Etarget").text(), "53672.50374008208");
+    // 1 cm balls 10 cm apart at 30 kV/cm (53672.50374008208 V), at six digits.
+    EXPECT_EQ(in<QLineEdit>(plot, "Etarget").text(), "53672.5");
 }
 
 TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
@@ -595,8 +612,8 @@ TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
     auto& solutions = in<QComboBox>(plot, "CBsolution");
     ASSERT_EQ(solutions.count(), 1);
     EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "One solution in the range.");
-    const QString solved = solutions.itemText(0).section(u' ', 2, 2);
-    EXPECT_TRUE(solutions.itemText(0).startsWith("separation = ")) << solutions.itemText(0).toStdString();
+    // At six digits, with units and the names a reader says.
+    EXPECT_EQ(solutions.itemText(0), "Separation = 6.31881 cm gives Spark voltage 50000 V");
     // Nothing reaches the window before Use.
     EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "3");
 
@@ -605,11 +622,12 @@ TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
     const QList<QScatterSeries*> found = marks(plot, "solutions");
     ASSERT_EQ(found.size(), 1);
     ASSERT_EQ(found[0]->count(), 1);
-    EXPECT_EQ(found[0]->at(0).x(), solved.toDouble());
+    EXPECT_NEAR(found[0]->at(0).x(), 6.318813079129868, 1e-15);
 
     const qsizetype before = logLines().size() - 1;
     QTest::keyClick(&in<QPushButton>(plot, "BUse"), Qt::Key_Space);
-    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), solved);
+    // The shortest text that gives the target within 1e-6: 6.318 gives 49998.7 V, 6.3188 49999.98 V.
+    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "6.3188");
     const QStringList used = linesAfter(before);
     EXPECT_TRUE(used.join(u'\n').contains("50000.0")) << used.join(u'\n').toStdString();
     control<QPushButton>("Form4", "Button1").click();

@@ -20,14 +20,70 @@ TEST(SolveCommand, TheSeparationThatSparksAtFiftyKilovolts)
     EXPECT_EQ(r.err, "");
     const auto lines = linesOf(r.out);
     ASSERT_EQ(lines.size(), 3u) << r.out;
-    ASSERT_TRUE(lines[0].starts_with("separation=")) << lines[0];
-    const std::string text = lines[0].substr(11, lines[0].find(' ') - 11);
-    EXPECT_EQ(lines[0], "separation=" + text + " gives spark_voltage 50000 V");
+    // The heading at a glance, the calculation's lines with every digit of the text.
+    EXPECT_EQ(lines[0], "separation = 6.31881 cm gives spark_voltage 50000 V");
     EXPECT_EQ(lines[1], "");
+    const std::string text = "6.318813079129868";
     EXPECT_TRUE(lines[2].starts_with("Two balls gap: R: 1 cm, d: " + text + " cm, Spark voltage: 50000.0 V"))
         << lines[2];
     // The lines are those of a press of the button with that text.
     EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), calc({"gap", "Edit2=" + text}).out);
+}
+
+TEST(SolveCommand, TheRootsTheScanAloneMissed)
+{
+    const std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string>>> cases{
+        {{"vdg", "--solve", "charging_time=10", "--vary", "belt_turns_per_second=0:100"},
+         {"belt_turns_per_second = 0.19688 gives charging_time 10 s"}},
+        {{"terminal", "--solve", "onset_voltage=456.258", "--vary", "radius=1:59"},
+         {"radius = 29.0417 cm gives onset_voltage 456.258 kV", "radius = 29.0601 cm gives onset_voltage 456.258 kV"}},
+        {{"gap", "--solve", "spark_voltage=50000", "--vary", "separation=-1e308:1e308"},
+         {"separation = 6.31881 cm gives spark_voltage 50000 V"}},
+    };
+    for (const auto& [args, headings] : cases) {
+        const Result r = calc(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> found;
+        for (const std::string& line : linesOf(r.out))
+            if (line.find(" gives ") != std::string::npos)
+                found.push_back(line);
+        EXPECT_EQ(found, headings) << args[4];
+    }
+}
+
+TEST(SolveCommand, ARefusedTextOfASweptFieldIsThatRefusal)
+{
+    const std::vector<std::string_view> args{"gap",    "--solve",           "spark_voltage=50000",
+                                             "--vary", "separation=0.1:20", "ball_radius=@-"};
+    const Result lines = calc(args, "abc\n1\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.err, "ball_radius=abc: 'abc' is not a valid number.\n");
+    EXPECT_TRUE(lines.out.starts_with("separation = 6.31881 cm gives spark_voltage 50000 V\n")) << lines.out;
+
+    auto json = args;
+    json.insert(json.end(), {"--format", "json"});
+    const auto rows = linesOf(calc(json, "abc\n1\n").out);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto refused = nlohmann::json::parse(rows[0]);
+    EXPECT_EQ(refused["fault"], "'abc' is not a valid number");
+    EXPECT_TRUE(refused["inputs"]["separation [cm]"].is_null()) << rows[0];
+    EXPECT_EQ(refused["inputs"]["maximum_field [V/cm]"], 30000.0);
+}
+
+TEST(SolveCommand, EachRowsMessageNamesItsInputsAndEveryJsonRowItsVariedField)
+{
+    const std::vector<std::string_view> args{"gap",    "--solve",           "spark_voltage=80000",
+                                             "--vary", "separation=0.1:20", "ball_radius=1:2:1"};
+    const Result r = calc(args);
+    EXPECT_EQ(r.status, 1);
+    const auto messages = linesOf(r.err);
+    ASSERT_EQ(messages.size(), 1u) << r.err;
+    EXPECT_TRUE(messages[0].starts_with("ball_radius=1: No solution: spark_voltage only reaches ")) << r.err;
+
+    auto json = args;
+    json.insert(json.end(), {"--format", "json"});
+    for (const std::string& row : linesOf(calc(json).out))
+        EXPECT_TRUE(nlohmann::json::parse(row)["inputs"].contains("separation [cm]")) << row;
 }
 
 TEST(SolveCommand, BeyondWhatTheBallsReachSaysHowFarTheyGo)
@@ -35,14 +91,14 @@ TEST(SolveCommand, BeyondWhatTheBallsReachSaysHowFarTheyGo)
     const Result r = calc({"gap", "--solve", "spark_voltage=60000", "--vary", "separation=0.1:20"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "No solution: spark_voltage only reaches 2.9–56.9 kV for separation 0.1–20 cm (lowest at "
+    EXPECT_EQ(r.err, "No solution: spark_voltage only reaches 2.9022–56.886 kV for separation 0.1–20 cm (lowest at "
                      "0.1 cm, highest at 20 cm)\n");
 
     const Result csv = calc({"gap", "--solve", "spark_voltage=60000", "--vary", "separation=0.1:20", "--format=csv"});
     EXPECT_EQ(csv.status, 1);
     const auto records = linesOf(csv.out);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1], "1,,30000,0,,,,\"No solution: spark_voltage only reaches 2.9–56.9 kV for separation "
+    EXPECT_EQ(records[1], "1,,30000,0,,,,\"No solution: spark_voltage only reaches 2.9022–56.886 kV for separation "
                           "0.1–20 cm (lowest at 0.1 cm, highest at 20 cm)\",");
 }
 
@@ -103,6 +159,8 @@ TEST(SolveCommand, UsageErrors)
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err, "");
+        // The window's names stay the window's.
+        EXPECT_EQ(r.err.find("Edit2 is"), std::string::npos) << r.err;
     }
 }
 

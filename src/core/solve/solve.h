@@ -33,10 +33,21 @@ struct Solution {
     long double resolution;
 };
 
-// The quantity's lowest or highest value over the points of the scan that calculated.
+// The quantity's lowest or highest value, as calculated, over the values of
+// the field the solve calculated.
 struct Reach {
     long double value;
     double at;  // the field's value there
+};
+
+// The values of the scan whose calculation stopped.
+struct ScanFaults {
+    int count = 0;
+    int scanned = 0;  // of this many values scanned
+    // Each run of neighbouring values of the scan that stopped, its first and
+    // last value.
+    std::vector<std::pair<double, double>> runs;
+    std::string first;  // the message of the first
 };
 
 struct SolveResult {
@@ -46,17 +57,28 @@ struct SolveResult {
     std::vector<std::string> jumps;
     std::optional<Reach> lowest;  // empty when every point faulted
     std::optional<Reach> highest;
+    ScanFaults faults;
     // Why there is no solution, with what the quantity reached in the range and
     // where; empty when there are solutions.
     std::string noSolution;
 };
 
-// Scans the range at `goal.points` values (see scanPoints), skipping those
-// whose calculation faults or is refused, and refines every change of sign of
-// quantity − target to the field's full resolution.
+// Scans the range at `goal.points` values (see scanPoints); beside a value
+// whose calculation faults or is refused, halves the way towards it down to
+// the last value that calculates; where the quantity turns towards the target
+// between values of the scan, finds the turn with Brent's minimiser. Refines
+// every change of sign of quantity − target so found to the field's full
+// resolution.
 // Throws SolveError when the calculator has no such quantity or edit box, the
 // field is a radio group, or the range is not two different finite numbers.
 SolveResult solve(const Calculator& calculator, const Inputs& inputs, const SolveGoal& goal);
+
+// The shortest text near the `index`-th solution of `result` (nearer it than
+// any other solution) whose quantity lies within 1e-6 of the goal's target
+// (relative), what a builder types ("0.833333"); the solution's own text where
+// no shorter one does.
+std::string textToType(const Calculator& calculator, const Inputs& inputs, const SolveGoal& goal,
+                       const SolveResult& result, std::size_t index);
 
 // The range a field is solved over unless one is given: 1/100 to 100 times its
 // value (100 to 1/100 times for a negative value), 0 to 100 for 0.

@@ -1,9 +1,10 @@
 #include "core/solve/solve_report.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+
+#include "core/number/readable_number.h"
 
 namespace voltaro {
 namespace {
@@ -13,44 +14,35 @@ std::string withUnit(std::string number, std::string_view unit)
     return unit.empty() ? number : number + " " + std::string(unit);
 }
 
-std::string figures(long double value, int precision)
+std::string figures(long double value, int digits = 6)
 {
-    std::array<char, 64> text;
-    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value),
-                                       std::chars_format::general, precision)
-                             .ptr};
+    return readableNumber(static_cast<double>(value), digits);
 }
 
-// "2.9–46.1 kV": both ends with the decimals that give the larger three
-// figures, volts of a thousand and more in kilovolts; "from -5 to 3" when an
-// end is negative, where a dash would read as a minus.
-std::string span(long double low, long double high, std::string_view unit)
+// `text` with the zeros readableNumber drops put back up to `digits`
+// significant digits, so that its precision shows: "456.258000000".
+std::string withZeros(std::string text, int digits)
 {
-    long double largest = std::max(std::fabs(low), std::fabs(high));
-    if (unit == "V" && largest >= 1000) {
-        low /= 1000;
-        high /= 1000;
-        largest /= 1000;
-        unit = "kV";
-    }
-    std::string lowText;
-    std::string highText;
-    if (largest >= 1e-3L && largest < 1e15L) {
-        const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(largest))), 0, 5);
-        std::array<char, 64> text;
-        lowText.assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(low),
-                                                  std::chars_format::fixed, decimals)
-                                        .ptr);
-        highText.assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(high),
-                                                   std::chars_format::fixed, decimals)
-                                         .ptr);
-    } else {
-        lowText = figures(low, 3);
-        highText = figures(high, 3);
-    }
-    if (low < 0 || high < 0)
-        return withUnit("from " + lowText + " to " + highText, unit);
-    return withUnit(lowText + "–" + highText, unit);
+    const std::size_t exponent = std::min(text.find('e'), text.size());
+    const std::string_view mantissa(text.data(), exponent);
+    const std::size_t first = mantissa.find_first_not_of("-0.");
+    if (first == std::string_view::npos)
+        return text;
+    const auto shown = static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                                      mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (shown >= digits)
+        return text;
+    std::string zeros(static_cast<std::size_t>(digits - shown), '0');
+    if (mantissa.find('.') == std::string_view::npos)
+        zeros.insert(0, ".");
+    text.insert(exponent, zeros);
+    return text;
+}
+
+// The value `text` reads as.
+long double readBack(const std::string& text)
+{
+    return std::strtold(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -62,43 +54,85 @@ SolveReport::SolveReport(const QuantityInfo& quantity, long double target, const
 
 std::string SolveReport::fieldValue(double value) const
 {
-    return withUnit(figures(value, 4), field_.unit);
+    return withUnit(figures(value), field_.unit);
 }
 
 std::string SolveReport::fieldSpan(double from, double to) const
 {
     if (from < 0 || to < 0)
-        return "from " + figures(from, 4) + " to " + fieldValue(to);
-    return withUnit(figures(from, 4) + "–" + figures(to, 4), field_.unit);
+        return "from " + figures(from) + " to " + fieldValue(to);
+    return withUnit(figures(from) + "–" + figures(to), field_.unit);
 }
 
 std::string SolveReport::jumpAtFault(double from, double to, std::string_view fault) const
 {
-    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_, 6), quantity_.unit) +
+    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_), quantity_.unit) +
            " where the calculation stops (" + std::string(fault) + "), between " + std::string(field_.readable()) +
-           " " + figures(from, 4) + " and " + fieldValue(to);
+           " " + figures(from) + " and " + fieldValue(to);
 }
 
 std::string SolveReport::jumpAt(double at) const
 {
-    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_, 6), quantity_.unit) +
+    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_), quantity_.unit) +
            " without taking it at " + std::string(field_.readable()) + " " + fieldValue(at);
 }
 
+// "2.93347–56.9221 kV": volts of a thousand and more in kilovolts; each end
+// with more digits where six would read as the target or beyond it; "from -5
+// to 3" when an end is negative, where a dash would read as a minus.
+std::string SolveReport::reached(long double low, long double high) const
+{
+    std::string_view unit = quantity_.unit;
+    long double target = target_;
+    if (unit == "V" && std::max(std::fabs(low), std::fabs(high)) >= 1000) {
+        low /= 1000;
+        high /= 1000;
+        target /= 1000;
+        unit = "kV";
+    }
+    // An end the target lies beyond reads beyond it: the target at as many digits reads differently.
+    const auto end = [target](long double value, bool isLow) {
+        const bool outside = isLow ? target < value : target > value;
+        int digits = 6;
+        while (outside && digits < 17 &&
+               (isLow ? readBack(figures(target, digits)) >= readBack(figures(value, digits))
+                      : readBack(figures(target, digits)) <= readBack(figures(value, digits))))
+            ++digits;
+        return digits == 6 ? figures(value) : withZeros(figures(value, digits), digits);
+    };
+    const std::string lowText = end(low, true);
+    const std::string highText = end(high, false);
+    if (low < 0 || high < 0)
+        return withUnit("from " + lowText + " to " + highText, unit);
+    return withUnit(lowText + "–" + highText, unit);
+}
+
 std::string SolveReport::noSolution(double from, double to, const std::optional<Reach>& lowest,
-                                    const std::optional<Reach>& highest, std::string_view firstFault,
+                                    const std::optional<Reach>& highest, const ScanFaults& faults,
                                     const std::vector<std::string>& jumps) const
 {
     const std::string range = " for " + std::string(field_.readable()) + " " + fieldSpan(from, to);
     if (!lowest || !highest)
-        return "every calculation" + range + " stops: " + std::string(firstFault);
+        return "every calculation" + range + " stops: " + faults.first;
     const bool passesTarget = lowest->value <= target_ && target_ <= highest->value;
     std::string text = std::string(quantity_.name) + (passesTarget ? " takes " : " only reaches ") +
-                       span(lowest->value, highest->value, quantity_.unit) + range + " (lowest at " +
-                       fieldValue(lowest->at) + ", highest at " + fieldValue(highest->at) + ")";
+                       reached(lowest->value, highest->value) + range + " (lowest at " + fieldValue(lowest->at) +
+                       ", highest at " + fieldValue(highest->at) + ")";
     if (passesTarget && jumps.empty())
-        text += ", but crosses " + withUnit(figures(target_, 6), quantity_.unit) +
-                " nowhere between two points of the scan";
+        text += ", but crosses " + withUnit(figures(target_), quantity_.unit) +
+                " nowhere between two values it was calculated at";
+    if (faults.count > 0) {
+        text += "; " + std::to_string(faults.count) + " of the " + std::to_string(faults.scanned) +
+                " values scanned stop (" + faults.first + "): ";
+        constexpr std::size_t mostRunsSaid = 3;
+        for (std::size_t i = 0; i < std::min(faults.runs.size(), mostRunsSaid); ++i) {
+            const auto [first, last] = faults.runs[i];
+            text += i == 0 ? "" : ", ";
+            text += first == last ? "at " + fieldValue(first) : fieldSpan(first, last);
+        }
+        if (faults.runs.size() > mostRunsSaid)
+            text += " and " + std::to_string(faults.runs.size() - mostRunsSaid) + " more stretches";
+    }
     for (const std::string& jump : jumps)
         text += "; " + jump;
     return text;

@@ -11,7 +11,8 @@
 namespace voltaro {
 
 // The sentences a solve says, naming the quantity and the field as files and
-// the command line do, numbers to about four figures.
+// the command line do, numbers at six significant digits (more where the
+// target would otherwise read as inside what the quantity reached).
 class SolveReport {
 public:
     SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field);
@@ -21,15 +22,17 @@ public:
     std::string jumpAtFault(double from, double to, std::string_view fault) const;
     // The quantity passes the target between two neighbouring values the field can hold.
     std::string jumpAt(double at) const;
-    // What the quantity took over the range, or that every calculation stopped
-    // (with the first message) when `lowest` is empty.
+    // What the quantity took over the range and how many values of the scan
+    // stopped, where; or that every calculation stopped (with the first
+    // message) when `lowest` is empty.
     std::string noSolution(double from, double to, const std::optional<Reach>& lowest,
-                           const std::optional<Reach>& highest, std::string_view firstFault,
+                           const std::optional<Reach>& highest, const ScanFaults& faults,
                            const std::vector<std::string>& jumps) const;
 
 private:
     std::string fieldValue(double value) const;
     std::string fieldSpan(double from, double to) const;
+    std::string reached(long double low, long double high) const;
 
     const QuantityInfo& quantity_;
     long double target_;

@@ -43,6 +43,7 @@ public:
 
     std::uint64_t rows() const { return rows_; }
     const Calculator& calculator() const { return calculator_; }
+    const std::vector<SweptField>& fields() const { return fields_; }
 
     // Calculates the rows in order, passing each to `onRow`, which returns false
     // to stop there. The row is valid only during the call.
