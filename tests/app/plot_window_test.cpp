@@ -681,7 +681,8 @@ TEST_F(PlotSolveTest, TheMachinesRevolutionsForOneSparkASecondByKeyboard)
     // f = C·V / (2 faces · π(r₂² − r₁²) · ε₀·E): 7.51 pF sparking at 50 kV, the ring 9 to 13 cm at 30 kV/cm.
     const double expected =
         7.51e-12 * 50e3 / (2 * 3.141592653589793 * (0.13 * 0.13 - 0.09 * 0.09) * 8.8541878128e-12 * 3e6);
-    EXPECT_NEAR(control<QLineEdit>("MachineForm", "revolutions").text().toDouble(), expected, 1e-12 * expected);
+    // "Use" types the shortest text within a millionth of the target.
+    EXPECT_NEAR(control<QLineEdit>("MachineForm", "revolutions").text().toDouble(), expected, 1e-6 * expected);
     const QString used = linesAfter(before).join(u'\n');
     EXPECT_TRUE(used.contains("Sparks over 50 kV: 1 a second")) << used.toStdString();
 }
