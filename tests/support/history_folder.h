@@ -27,7 +27,7 @@ inline std::string gapRecordLine(const std::string& time, const std::string& rad
 // later for a higher index of either; the session started on the hour.
 inline std::string recordTime(std::size_t session, std::size_t index)
 {
-    char text[40];
+    char text[64];
     std::snprintf(text, sizeof text, "2026-11-%02zuT%02zu:%02zu:%02zu+01:00", 1 + session / 24, session % 24,
                   index / 60 % 60, index % 60);
     return text;
@@ -36,7 +36,7 @@ inline std::string recordTime(std::size_t session, std::size_t index)
 // The name of session `session`'s history file, sorting as its records' times.
 inline std::string sessionName(std::size_t session)
 {
-    char name[40];
+    char name[64];
     std::snprintf(name, sizeof name, "2026-11-%02zu_%02zu-00-00.jsonl", 1 + session / 24, session % 24);
     return name;
 }
