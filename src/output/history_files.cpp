@@ -42,8 +42,6 @@ public:
         end_ = end.value_or(0);
     }
 
-    bool more() const { return !done_; }
-
     // The next line, and where it starts; nothing once no line is left.
     std::optional<std::pair<std::string_view, std::uint64_t>> next()
     {
@@ -149,7 +147,7 @@ std::uint64_t readHistoryFileBackwards(const std::filesystem::path& file, const 
         }
         withoutARecord += line->first.size() + 1;
         if (withoutARecord > limits.mostBytesWithoutARecord)
-            return lines.more() ? line->second : 0;
+            return lines.next() ? line->second : 0;  // when any line is left
     }
     return 0;
 }

@@ -22,6 +22,8 @@ struct HistoryRecord {
     std::vector<std::optional<int>> choices;
     std::vector<std::string> lines;
     std::string fault;  // empty when it ran to its end
+
+    bool operator==(const HistoryRecord&) const = default;
 };
 
 // `when` in local time, as a record holds it.
