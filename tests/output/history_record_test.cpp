@@ -306,9 +306,16 @@ TEST(HistoryFileLimit, StopsAtMoreBytesWithoutARecordThanItsLimit)
     // Other lines of 28 bytes: the 36th before the record takes them over the limit.
     EXPECT_EQ(notRead, before.size() - 36 * 28);
 
-    // A whole file of other lines is no stop when nothing is left to read.
+    // No stop when nothing is left to read: a file of other lines within the
+    // limit, or whose first line read (53 lines of 28 bytes in the last 1,500)
+    // is the one that takes them over it.
     writeBytes(folder / "b.jsonl", otherLines(3000));
-    EXPECT_EQ(readHistoryFileBackwards(folder / "b.jsonl", {1 << 20, 5000}, [](HistoryRecord&&) { return true; }), 0u);
+    const auto stopAt = [&folder](HistoryReadLimits limits) {
+        return readHistoryFileBackwards(folder / "b.jsonl", limits, [](HistoryRecord&&) { return true; });
+    };
+    EXPECT_EQ(stopAt({1 << 20, 5000}), 0u);
+    EXPECT_EQ(stopAt({1500, 1470, 100}), 0u);
+    EXPECT_EQ(stopAt({1500, 1450, 100}), 3000u - 52 * 28);
     EXPECT_EQ(readHistoryFile(folder / "a.jsonl").size(), 3u);
 }
 
