@@ -225,7 +225,8 @@ void THistory::take(unsigned reading, Batch& batch)
         if (shown && !firstShown)
             firstShown = item;
     }
-    if (first && !records_.empty())
+    // The time and calculator in full: once the first records are in, and again at the end.
+    if ((first && !records_.empty()) || batch.last)
         for (int column = 0; column < 2; ++column)
             list.resizeColumnToContents(column);
     if (!list.currentItem() && firstShown) {

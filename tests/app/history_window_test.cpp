@@ -197,6 +197,8 @@ TEST_F(HistoryTest, ListsNewestFirstAndFindsByCalculatorAndText)
     ASSERT_EQ(list.topLevelItemCount(), 2);
     EXPECT_EQ(list.topLevelItem(0)->text(1), "Van de Graaff generator");
     EXPECT_EQ(list.topLevelItem(1)->text(1), "Ball spark gap in normal air");
+    // Shown whole, though the first record listed has a shorter name.
+    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance(list.topLevelItem(1)->text(1)));
     const auto shown = [&list] {
         QStringList calculators;
         for (int i = 0; i < list.topLevelItemCount(); ++i)
@@ -374,6 +376,8 @@ TEST_F(HistoryTest, Screenshot)
     const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "VOLTARO_SCREENSHOTS names no folder";
+    // An older session's file that the reading left, to show its note.
+    testing_support::writeCrowdedHistory(logs(), 1, mostHistoryBytesWithoutARecord + 1000, 2);
     keepYesterdaysCalculation();
     window("Form1").show();
     control<QPushButton>("Form1", "Button1").click();
