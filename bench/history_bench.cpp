@@ -5,7 +5,9 @@
 // are listed, in wall-clock time (the reading runs on a thread of its own);
 // with it, the longest time the window's thread went without taking an event,
 // History... itself included (`stall_ms`, a timer every 2 ms looking), and
-// what History... held it up (`open_ms`). The same
+// what History... held it up (`open_ms`); and the most CPU time the window's
+// thread spent between two looks of that timer (`busy_ms`), which the
+// machine's load does not lengthen. The same
 // without the other lines, and the core's reading alone, for comparison.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 #include "app/calc1.h"
@@ -35,6 +39,15 @@ constexpr std::size_t otherBytes = 9 * 1024 * 1024;
 std::unique_ptr<voltaro::testing_support::TempFolder> stateHome;
 std::unique_ptr<voltaro::Windows> windows;
 
+// The CPU time of the calling thread: what the window's own work takes of a
+// stall, whatever else the machine runs.
+double threadCpuMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::filesystem::path folder(bool crowded)
 {
     return stateHome->path() / (crowded ? "crowded/voltaro/logs" : "plain/voltaro/logs");
@@ -49,6 +62,7 @@ void openHistory(benchmark::State& state, bool crowded)
     QAction& open = *windows->Form0->findChild<QAction*>(QStringLiteral("History1"));
     double longestStall = 0;
     double longestOpen = 0;
+    double longestBusy = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -56,12 +70,17 @@ void openHistory(benchmark::State& state, bool crowded)
         const double opened = clock.nsecsElapsed() / 1e6;
         auto* history = windows->Form0->findChild<voltaro::THistory*>();
         double stall = 0;
+        double busy = opened;
         qint64 last = clock.nsecsElapsed();
+        double lastCpu = threadCpuMs();
         QTimer beat;
         QObject::connect(&beat, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const double cpu = threadCpuMs();
             stall = std::max(stall, (now - last) / 1e6);
+            busy = std::max(busy, cpu - lastCpu);
             last = now;
+            lastCpu = cpu;
         });
         beat.setTimerType(Qt::PreciseTimer);
         beat.start(2);
@@ -73,11 +92,13 @@ void openHistory(benchmark::State& state, bool crowded)
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         beat.stop();
         longestStall = std::max({longestStall, stall, opened});
+        longestBusy = std::max(longestBusy, busy);
         longestOpen = std::max(longestOpen, opened);
         history->close();
     }
     state.counters["stall_ms"] = longestStall;
     state.counters["open_ms"] = longestOpen;
+    state.counters["busy_ms"] = longestBusy;
     windows.reset();
 }
 
@@ -85,6 +106,9 @@ void readHistoryAlone(benchmark::State& state, bool crowded)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(voltaro::readHistory(folder(crowded)).newestFirst.size());
+    // The CSV wants every benchmark's counters; no window here.
+    for (const char* counter : {"stall_ms", "open_ms", "busy_ms"})
+        state.counters[counter] = std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
