@@ -132,7 +132,7 @@ void TForm0::History1Click()
     session.write();  // so that this session's last calculations are listed too
     if (!history_)
         history_ = new THistory(*windows_.calculatorWindows, showWindow, *this);
-    history_->list(readHistory(session.folder()));
+    history_->read(session.folder());
     showWindow(*history_);
 }
 

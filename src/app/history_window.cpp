@@ -1,18 +1,23 @@
 #include "app/history_window.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidgetItem>
+#include <chrono>
+#include <utility>
 
 #include "app/calculator_window.h"
 #include "app/calculator_windows.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/window_setup.h"
+#include "core/number/readable_number.h"
 #include "ui_history_window.h"
 
 namespace voltaro {
@@ -62,6 +67,55 @@ const CalculatorWindowRow* windowRunning(const Calculator& calculator)
     return nullptr;
 }
 
+// Where a file was left: "Reading 2026-11-01_09-00-00.jsonl stopped after 1 MiB ...".
+QString stopNote(const HistoryFileStop& stop)
+{
+    constexpr double mebibyte = 1024.0 * 1024.0;
+    return QStringLiteral("Reading %1 stopped after %2 MiB without a calculation: its first %3 MiB are not read.")
+        .arg(QFile::decodeName(stop.file.filename().c_str()),
+             qText(readableNumber(static_cast<double>(mostHistoryBytesWithoutARecord) / mebibyte)),
+             qText(readableNumber(static_cast<double>(stop.bytesNotRead) / mebibyte)));
+}
+
+// Hands the records over in batches: the first at once, then those read in
+// the next few hundredths of a second, so that the window neither waits for
+// the newest nor spends itself on many small batches.
+class BatchSender : public HistorySink {
+public:
+    explicit BatchSender(std::function<void(THistory::Batch&&)> send) : send_(std::move(send)) {}
+
+    void record(HistoryRecord&& record) override
+    {
+        batch_.newestFirst.push_back(std::move(record));
+        const auto now = std::chrono::steady_clock::now();
+        if (batch_.newestFirst.size() >= 1000 || now - sent_ >= std::chrono::milliseconds(30))
+            send(now);
+    }
+
+    void stopped(const HistoryFileStop& stop) override
+    {
+        batch_.stop = stop;
+        send(std::chrono::steady_clock::now());
+    }
+
+    void finish()
+    {
+        batch_.last = true;
+        send(std::chrono::steady_clock::now());
+    }
+
+private:
+    void send(std::chrono::steady_clock::time_point now)
+    {
+        send_(std::exchange(batch_, {}));
+        sent_ = now;
+    }
+
+    std::function<void(THistory::Batch&&)> send_;
+    THistory::Batch batch_;
+    std::chrono::steady_clock::time_point sent_{};
+};
+
 }  // namespace
 
 THistory::THistory(CalculatorWindows& windows, std::function<void(QWidget&)> show, QWidget& owner)
@@ -87,60 +141,151 @@ THistory::THistory(CalculatorWindows& windows, std::function<void(QWidget&)> sho
     connect(ui->CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-THistory::~THistory() = default;
-
-void THistory::list(std::vector<HistoryRecord> newestFirst)
+THistory::~THistory()
 {
-    records_ = std::move(newestFirst);
+    stopReading();
+}
+
+void THistory::read(const std::filesystem::path& folder)
+{
+    stopReading();
     ui->Calculations->clear();
+    records_.clear();
+    shown_ = 0;
+    reading_ = true;
+    showLines();
+    showCount();
+    const unsigned reading = readings_;
+    reader_ = std::jthread([this, folder, reading](std::stop_token stop) {
+        BatchSender sender([this, reading](Batch&& batch) {
+            // The window is there until this thread is joined; a batch still
+            // queued when it goes is dropped with it.
+            auto shared = std::make_shared<Batch>(std::move(batch));
+            QMetaObject::invokeMethod(
+                this, [this, reading, shared] { take(reading, *shared); }, Qt::QueuedConnection);
+        });
+        readHistory(folder, sender, stop);
+        if (!stop.stop_requested())
+            sender.finish();
+    });
+}
+
+void THistory::stopReading()
+{
+    reader_.request_stop();
+    if (reader_.joinable())
+        reader_.join();
+    ++readings_;
+    reading_ = false;
+}
+
+void THistory::closeEvent(QCloseEvent* event)
+{
+    if (reading_) {
+        stopReading();
+        showCount();
+    }
+    QWidget::closeEvent(event);
+}
+
+void THistory::take(unsigned reading, Batch& batch)
+{
+    if (reading != readings_)
+        return;
+    QTreeWidget& list = *ui->Calculations;
+    const bool first = records_.empty();
     QList<QTreeWidgetItem*> items;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const HistoryRecord& record = records_[i];
+    for (HistoryRecord& record : batch.newestFirst) {
         auto* item = new QTreeWidgetItem(
             {shownTime(record.time), title(*record.calculator), texts(record), QString::fromStdString(record.fault)});
-        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(records_.size()));
         item->setToolTip(2, item->text(2));
+        records_.push_back(std::move(record));
         items << item;
     }
-    ui->Calculations->addTopLevelItems(items);
-    for (int column = 0; column < 2; ++column)
-        ui->Calculations->resizeColumnToContents(column);
-    filter();
+    QTreeWidgetItem* note = nullptr;
+    if (batch.stop) {
+        note = new QTreeWidgetItem({stopNote(*batch.stop)});
+        note->setFlags(Qt::NoItemFlags);
+        QFont font = list.font();
+        font.setItalic(true);
+        note->setFont(0, font);
+        items << note;
+    }
+    list.addTopLevelItems(items);
+    if (note)
+        note->setFirstColumnSpanned(true);
+    QTreeWidgetItem* firstShown = nullptr;
+    for (QTreeWidgetItem* item : items) {
+        if (item == note)
+            continue;
+        const bool shown = matches(*item);
+        item->setHidden(!shown);
+        shown_ += shown ? 1 : 0;
+        if (shown && !firstShown)
+            firstShown = item;
+    }
+    // The time and calculator in full: once the first records are in, and again at the end.
+    if ((first && !records_.empty()) || batch.last)
+        for (int column = 0; column < 2; ++column)
+            list.resizeColumnToContents(column);
+    if (!list.currentItem() && firstShown) {
+        list.setCurrentItem(firstShown);
+        showLines();
+    }
+    if (batch.last)
+        reading_ = false;
+    showCount();
+    if (batch.last)
+        emit readingFinished();
+}
+
+bool THistory::matches(const QTreeWidgetItem& item) const
+{
+    const QString calculator = ui->CalculatorChoice->currentData().toString();
+    const QString wanted = ui->FindText->text().trimmed();
+    const HistoryRecord& record = records_[item.data(0, Qt::UserRole).toULongLong()];
+    return (calculator.isEmpty() || calculator == qText(record.calculator->name)) &&
+           (wanted.isEmpty() || item.text(1).contains(wanted, Qt::CaseInsensitive) ||
+            item.text(2).contains(wanted, Qt::CaseInsensitive) || item.text(3).contains(wanted, Qt::CaseInsensitive) ||
+            linesText(record).contains(wanted, Qt::CaseInsensitive));
+}
+
+void THistory::showCount()
+{
+    const auto total = static_cast<int>(records_.size());
+    QString count = shown_ == total ? QStringLiteral("%1 calculations").arg(total)
+                                    : QStringLiteral("%1 of %2 calculations").arg(shown_).arg(total);
+    if (reading_)
+        count += QStringLiteral(", reading...");
+    ui->Count->setText(count);
 }
 
 void THistory::filter()
 {
-    const QString calculator = ui->CalculatorChoice->currentData().toString();
-    const QString wanted = ui->FindText->text().trimmed();
     QTreeWidgetItem* firstShown = nullptr;
-    int shown = 0;
+    shown_ = 0;
     for (int i = 0; i < ui->Calculations->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = ui->Calculations->topLevelItem(i);
-        const HistoryRecord& record = records_[item->data(0, Qt::UserRole).toULongLong()];
-        const bool matches = (calculator.isEmpty() || calculator == qText(record.calculator->name)) &&
-                             (wanted.isEmpty() || item->text(1).contains(wanted, Qt::CaseInsensitive) ||
-                              item->text(2).contains(wanted, Qt::CaseInsensitive) ||
-                              item->text(3).contains(wanted, Qt::CaseInsensitive) ||
-                              linesText(record).contains(wanted, Qt::CaseInsensitive));
-        item->setHidden(!matches);
-        if (matches && !firstShown)
+        if (!item->data(0, Qt::UserRole).isValid())
+            continue;  // a note of where a file was left
+        const bool shown = matches(*item);
+        item->setHidden(!shown);
+        if (shown && !firstShown)
             firstShown = item;
-        shown += matches ? 1 : 0;
+        shown_ += shown ? 1 : 0;
     }
     QTreeWidgetItem* current = ui->Calculations->currentItem();
     if (!current || current->isHidden())
         ui->Calculations->setCurrentItem(firstShown);
     showLines();
-    ui->Count->setText(
-        shown == ui->Calculations->topLevelItemCount()
-            ? QStringLiteral("%1 calculations").arg(shown)
-            : QStringLiteral("%1 of %2 calculations").arg(shown).arg(ui->Calculations->topLevelItemCount()));
+    showCount();
 }
 
 const HistoryRecord* THistory::selected() const
 {
     const QTreeWidgetItem* item = ui->Calculations->currentItem();
-    if (!item || item->isHidden())
+    if (!item || item->isHidden() || !item->data(0, Qt::UserRole).isValid())
         return nullptr;
     return &records_[item->data(0, Qt::UserRole).toULongLong()];
 }

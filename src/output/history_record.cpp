@@ -44,8 +44,67 @@ std::string historyRecordLine(std::string_view time, const Inputs& typed, const 
     return jsonLine(record);
 }
 
+namespace {
+
+// Reads a line as far as its calculator's name, cheaply: most lines that are
+// not records are told apart here, before a document is built of them.
+class RecordStart {
+public:
+    explicit RecordStart(std::string_view line) : rest_(line) {}
+
+    bool holdsACalculatorOfOurs()
+    {
+        if (!take('{') || !take("\"time\"") || !take(':') || !skipString() || !take(',') || !take("\"calculator\"") ||
+            !take(':') || !take('"'))
+            return false;
+        const auto end = rest_.find_first_of("\"\\");
+        if (end == std::string_view::npos)
+            return false;
+        // An escaped name is left to the parser.
+        return rest_[end] == '\\' || findCalculator(rest_.substr(0, end)) != nullptr;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (!rest_.empty() && (rest_[0] == ' ' || rest_[0] == '\t' || rest_[0] == '\r' || rest_[0] == '\n'))
+            rest_.remove_prefix(1);
+    }
+
+    bool take(std::string_view token)
+    {
+        skipBlanks();
+        if (!rest_.starts_with(token))
+            return false;
+        rest_.remove_prefix(token.size());
+        return true;
+    }
+    bool take(char c) { return take(std::string_view(&c, 1)); }
+
+    bool skipString()
+    {
+        if (!take('"'))
+            return false;
+        for (std::size_t i = 0; i < rest_.size(); ++i) {
+            if (rest_[i] == '\\')
+                ++i;
+            else if (rest_[i] == '"') {
+                rest_.remove_prefix(i + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view rest_;
+};
+
+}  // namespace
+
 std::optional<HistoryRecord> readHistoryRecord(std::string_view line)
 {
+    if (!RecordStart(line).holdsACalculatorOfOurs())
+        return std::nullopt;
     const Json object = Json::parse(line, nullptr, false);
     if (!object.is_object())
         return std::nullopt;

@@ -22,6 +22,8 @@ struct HistoryRecord {
     std::vector<std::optional<int>> choices;
     std::vector<std::string> lines;
     std::string fault;  // empty when it ran to its end
+
+    bool operator==(const HistoryRecord&) const = default;
 };
 
 // `when` in local time, as a record holds it.
@@ -34,7 +36,9 @@ std::string historyTime(std::time_t when);
 std::string historyRecordLine(std::string_view time, const Inputs& typed, const CalculationRow& row);
 
 // The record that `line` holds; nothing for a line that holds none, such as
-// one cut short by a crash, or one of a calculator this program lacks.
+// one cut short by a crash, or one of a calculator this program lacks. A
+// record starts with its "time" and then its "calculator", as every record is
+// written: a line that does not is passed over before it is parsed.
 std::optional<HistoryRecord> readHistoryRecord(std::string_view line);
 
 }  // namespace voltaro

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "app/session_recorder.h"
 #include "core/log/session_folder.h"
 #include "output/history_files.h"
+#include "support/history_folder.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -64,7 +66,8 @@ protected:
                    historyRecordLine(historyTime(now - 24 * 3600), typed, recorder.run(typed)) + '\n');
     }
 
-    THistory& openHistory()
+    // The History window as History... opens it, its reading under way.
+    THistory& startHistory()
     {
         control<QAction>("Form0", "History1").trigger();
         auto* history = window("Form0").findChild<THistory*>();
@@ -72,6 +75,26 @@ protected:
             throw std::logic_error("History... opened no window");
         QApplication::setActiveWindow(history);
         return *history;
+    }
+
+    // The same once the history is read.
+    THistory& openHistory()
+    {
+        THistory& history = startHistory();
+        QSignalSpy finished(&history, &THistory::readingFinished);
+        if (history.isReading() && !finished.wait(60'000))
+            throw std::runtime_error("the history was not read within a minute");
+        return history;
+    }
+
+    // What the list shows, from the top: a record as its time and first texts, a note as it stands.
+    static QStringList listed(const QTreeWidget& list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            if (!list.topLevelItem(i)->isHidden())
+                rows << list.topLevelItem(i)->text(0) + u' ' + list.topLevelItem(i)->text(2).section(u' ', 0, 0);
+        return rows;
     }
 
     template <typename Control>
@@ -174,6 +197,8 @@ TEST_F(HistoryTest, ListsNewestFirstAndFindsByCalculatorAndText)
     ASSERT_EQ(list.topLevelItemCount(), 2);
     EXPECT_EQ(list.topLevelItem(0)->text(1), "Van de Graaff generator");
     EXPECT_EQ(list.topLevelItem(1)->text(1), "Ball spark gap in normal air");
+    // Shown whole, though the first record listed has a shorter name.
+    EXPECT_GE(list.columnWidth(1), list.fontMetrics().horizontalAdvance(list.topLevelItem(1)->text(1)));
     const auto shown = [&list] {
         QStringList calculators;
         for (int i = 0; i < list.topLevelItemCount(); ++i)
@@ -245,11 +270,114 @@ TEST_F(HistoryTest, TabReachesEveryControlEachLabelAndButtonHasAMnemonicAndEscap
     EXPECT_TRUE(!history || !history->isVisible());
 }
 
+// Earlier sessions whose files hold more lines of other JSON than the reading
+// takes without a record, each ending in a few records.
+class CrowdedHistoryTest : public HistoryTest {
+protected:
+    static constexpr std::size_t files = 4;
+    static constexpr std::size_t recordsEach = 3;
+
+    void SetUp() override
+    {
+        HistoryTest::SetUp();
+        testing_support::writeCrowdedHistory(logs(), files, mostHistoryBytesWithoutARecord + 100'000, recordsEach);
+    }
+
+    // Newest first: each session's records, then the note on where its file was left.
+    static QStringList expected()
+    {
+        QStringList rows;
+        for (std::size_t session = files; session-- > 0;) {
+            for (std::size_t i = recordsEach; i-- > 0;)
+                rows << QString::fromStdString(testing_support::recordTime(session, i)).left(19).replace(u'T', u' ') +
+                            QStringLiteral(" ball_radius=%1").arg(1 + i % 10);
+            rows << QStringLiteral("Reading %1 stopped after 1 MiB without a calculation: its first ")
+                        .arg(QString::fromStdString(testing_support::sessionName(session)));
+        }
+        return rows;
+    }
+
+    // `listed` with each note cut after "its first ", where the size starts.
+    static QStringList withNotesCut(QStringList rows)
+    {
+        for (QString& row : rows)
+            if (row.startsWith(u"Reading "))
+                row = row.left(row.indexOf(u"its first ") + 10);
+        return rows;
+    }
+};
+
+TEST_F(CrowdedHistoryTest, ListsTheRecordsNewestFirstAndSaysWhereEachFileWasLeft)
+{
+    THistory& history = openHistory();
+    auto& list = in<QTreeWidget>(history, "Calculations");
+    EXPECT_EQ(withNotesCut(listed(list)), expected());
+    EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
+    EXPECT_EQ(in<QLabel>(history, "Count").text(), QStringLiteral("%1 calculations").arg(files * recordsEach));
+    // The note tells how much of the file is left: all before the other lines read.
+    const QString note = list.topLevelItem(recordsEach)->text(0);
+    EXPECT_TRUE(note.endsWith(u" MiB are not read.")) << note.toStdString();
+    EXPECT_FALSE(list.topLevelItem(recordsEach)->flags() & Qt::ItemIsSelectable);
+
+    // A note is passed over from the keyboard and found by no search.
+    list.setFocus();
+    for (std::size_t i = 0; i < recordsEach; ++i)
+        QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentItem(), list.topLevelItem(recordsEach + 1));
+    in<QLineEdit>(history, "FindText").setText(QStringLiteral("ball_radius=2"));
+    EXPECT_EQ(in<QLabel>(history, "Count").text(),
+              QStringLiteral("%1 of %2 calculations").arg(files).arg(files * recordsEach));
+}
+
+// Before the first batch can come, as the window stands the moment it opens.
+TEST_F(CrowdedHistoryTest, FindsAmongTheRecordsAsTheyArrive)
+{
+    THistory& history = startHistory();
+    ASSERT_TRUE(history.isReading());
+    EXPECT_TRUE(history.isVisible());
+    EXPECT_EQ(in<QLabel>(history, "Count").text(), "0 calculations, reading...");
+    in<QLineEdit>(history, "FindText").setText(QStringLiteral("ball_radius=2"));
+
+    QSignalSpy finished(&history, &THistory::readingFinished);
+    ASSERT_TRUE(finished.wait(60'000));
+    QStringList wanted;
+    for (const QString& row : expected())
+        if (row.endsWith(u"=2") || row.startsWith(u"Reading "))
+            wanted << row;
+    EXPECT_EQ(withNotesCut(listed(in<QTreeWidget>(history, "Calculations"))), wanted);
+    EXPECT_EQ(in<QLabel>(history, "Count").text(),
+              QStringLiteral("%1 of %2 calculations").arg(files).arg(files * recordsEach));
+}
+
+TEST_F(CrowdedHistoryTest, ClosedWhileReadingListsNoMoreAndOpensAgainWhole)
+{
+    THistory& history = startHistory();
+    ASSERT_TRUE(history.isReading());
+    history.close();
+    EXPECT_FALSE(history.isReading());
+    auto& list = in<QTreeWidget>(history, "Calculations");
+    const int listedWhenClosed = list.topLevelItemCount();
+    QCoreApplication::processEvents();  // what was sent before the close
+    EXPECT_EQ(list.topLevelItemCount(), listedWhenClosed);
+
+    openHistory();
+    EXPECT_EQ(withNotesCut(listed(list)), expected());
+    EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
+}
+
+// The program ends with the window reading: the reading stops before the window goes.
+TEST_F(CrowdedHistoryTest, TheProgramMayEndWhileItReads)
+{
+    EXPECT_TRUE(startHistory().isReading());
+}
+
 TEST_F(HistoryTest, Screenshot)
 {
     const QString folder = qEnvironmentVariable("VOLTARO_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "VOLTARO_SCREENSHOTS names no folder";
+    // An older session's file that the reading left, to show its note.
+    testing_support::writeCrowdedHistory(logs(), 1, mostHistoryBytesWithoutARecord + 1000, 2);
     keepYesterdaysCalculation();
     window("Form1").show();
     control<QPushButton>("Form1", "Button1").click();

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EditCase{"Empty", "", ""}, EditCase{"Torn", "\"warnings\":[]}", "\"warnings\":["},
                     EditCase{"FollowedByATornOne", "[]}", "[]}{\"ti"}, EditCase{"NotAnObject", "", "[1,2]"},
                     EditCase{"UnknownCalculator", "\"gap\"", "\"gaps\""}, EditCase{"NoTime", "\"time\"", "\"when\""},
+                    EditCase{"CalculatorBeforeTime", "\"time\":\"2026-12-15T21:04:05+01:00\",\"calculator\":\"gap\"",
+                             "\"calculator\":\"gap\",\"time\":\"2026-12-15T21:04:05+01:00\""},
                     EditCase{"NoTexts", "\"texts\"", "\"text\""},
                     EditCase{"LinesNotTexts", "\"lines\":[", "\"lines\":[1,"},
                     EditCase{"FaultANumber", "\"fault\":null", "\"fault\":1"}),
@@ -163,6 +165,8 @@ TEST_P(HistoryRecordPart, NotHeldIsLeftOut)
 INSTANTIATE_TEST_SUITE_P(
     Records, HistoryRecordPart,
     testing::Values(PartCase{{"Whole", "\"gap\"", "\"gap\""}, "1", 0},
+                    PartCase{{"BlanksAroundItsStart", "{\"time\":\"", " {\t\"time\" : \""}, "1", 0},
+                    PartCase{{"EscapedCalculatorName", "\"gap\"", "\"g\\u0061p\""}, "1", 0},
                     PartCase{{"TextMissing", "\"ball_radius\":\"1\",", ""}, std::nullopt, 0},
                     PartCase{{"TextANumber", "\"ball_radius\":\"1\"", "\"ball_radius\":1"}, std::nullopt, 0},
                     PartCase{{"ChoiceBeyondItsItems", "\"arrangement\":0},", "\"arrangement\":2},"}, "1", std::nullopt},
@@ -199,50 +203,121 @@ const char* const secondTime = "2026-12-15T21:05:00+01:00";
 struct FileCase {
     const char* name;
     std::string (*bytes)(const std::string& first, const std::string& second);
-    bool secondFitsOnly;             // only the second record within the bytes read
+    int overSecond;                  // read the second record's size and this many bytes more; 1 MiB if 9999
     std::vector<std::string> times;  // of the records read, oldest first
 };
 
 class HistoryFileRead : public testing::TestWithParam<FileCase> {};
 
+// Read from the end a few bytes at a time too, so that lines cross the reads.
 TEST_P(HistoryFileRead, UpToTheLastWholeRecord)
 {
     const TempFolder folder;
     const std::string first = lineOf("vdg", firstTime);
     const std::string second = lineOf("gap", secondTime);
     writeBytes(folder / "a.jsonl", GetParam().bytes(first, second));
+    const std::size_t mostBytes =
+        GetParam().overSecond == 9999 ? std::size_t{1} << 20 : second.size() + GetParam().overSecond;
     std::vector<std::string> times;
-    for (const HistoryRecord& record :
-         readHistoryFile(folder / "a.jsonl", GetParam().secondFitsOnly ? second.size() + 10 : 1 << 20))
+    for (const HistoryRecord& record : readHistoryFile(folder / "a.jsonl", mostBytes))
         times.push_back(record.time);
     EXPECT_EQ(times, GetParam().times);
+
+    for (std::size_t firstRead : {1, 2, 5, 64}) {
+        std::vector<std::string> newestFirst;
+        readHistoryFileBackwards(folder / "a.jsonl", {mostBytes, mostBytes, firstRead}, [&](HistoryRecord&& record) {
+            newestFirst.insert(newestFirst.begin(), record.time);
+            return true;
+        });
+        EXPECT_EQ(newestFirst, GetParam().times) << "read " << firstRead << " bytes first";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HistoryFileRead,
     testing::Values(
         FileCase{
-            "Whole", [](const std::string& a, const std::string& b) { return a + b; }, false, {firstTime, secondTime}},
-        FileCase{"Empty", [](const std::string&, const std::string&) { return std::string(); }, false, {}},
+            "Whole", [](const std::string& a, const std::string& b) { return a + b; }, 9999, {firstTime, secondTime}},
+        FileCase{"Empty", [](const std::string&, const std::string&) { return std::string(); }, 9999, {}},
         FileCase{"TornLastRecord",
                  [](const std::string& a, const std::string& b) { return a + b.substr(0, 40); },
-                 false,
+                 9999,
                  {firstTime}},
         FileCase{"LastRecordWithoutItsLineEnd",
                  [](const std::string& a, const std::string& b) { return a + b.substr(0, b.size() - 1); },
-                 false,
+                 9999,
                  {firstTime}},
         FileCase{"TornRecordBetween",
                  [](const std::string& a, const std::string& b) { return a.substr(0, 40) + "\n" + b; },
-                 false,
+                 9999,
                  {secondTime}},
         FileCase{"BlankLine",
                  [](const std::string& a, const std::string& b) { return a + "\n" + b; },
-                 false,
+                 9999,
                  {firstTime, secondTime}},
         FileCase{
-            "LargerThanRead", [](const std::string& a, const std::string& b) { return a + b; }, true, {secondTime}}),
+            "BlankLinesOnly", [](const std::string&, const std::string&) { return std::string("\n\n"); }, 9999, {}},
+        FileCase{"LargerThanRead", [](const std::string& a, const std::string& b) { return a + b; }, 10, {secondTime}},
+        FileCase{"SecondStartingAtTheFirstByteRead",
+                 [](const std::string& a, const std::string& b) { return a + b; },
+                 0,
+                 {secondTime}},
+        FileCase{"SecondStartingBeforeTheFirstByteRead",
+                 [](const std::string& a, const std::string& b) { return a + b; },
+                 -1,
+                 {}},
+        FileCase{"FileOneByteLargerThanRead",
+                 [](const std::string&, const std::string& b) { return "\n" + b; },
+                 0,
+                 {secondTime}},
+        FileCase{"OnlyRecordOneByteLargerThanRead",
+                 [](const std::string&, const std::string& b) { return b + "\n"; },
+                 0,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines of JSON that hold no record, `bytes` in all.
+std::string otherLines(std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += R"({"sample":1,"values":[1,2]})"
+                "\n";
+    return text.substr(text.size() - bytes);
+}
+
+TEST(HistoryFileLimit, StopsAtMoreBytesWithoutARecordThanItsLimit)
+{
+    const TempFolder folder;
+    const std::string older = lineOf("vdg", firstTime);
+    const std::string newer = lineOf("gap", secondTime);
+    const std::string newest = lineOf("plate", "2026-12-15T21:06:00+01:00");
+    // Within the limit between the newest two; beyond it before the oldest.
+    const std::string before = older + otherLines(3000);
+    writeBytes(folder / "a.jsonl", before + newer + otherLines(1000) + newest);
+
+    std::vector<std::string> times;
+    const std::uint64_t notRead =
+        readHistoryFileBackwards(folder / "a.jsonl", {1 << 20, 1000, 7}, [&times](HistoryRecord&& record) {
+            times.push_back(record.time);
+            return true;
+        });
+    EXPECT_EQ(times, (std::vector<std::string>{"2026-12-15T21:06:00+01:00", secondTime}));
+    // Other lines of 28 bytes: the 36th before the record takes them over the limit.
+    EXPECT_EQ(notRead, before.size() - 36 * 28);
+
+    // No stop when nothing is left to read: a file of other lines within the
+    // limit, or whose first line read (53 lines of 28 bytes in the last 1,500)
+    // is the one that takes them over it.
+    writeBytes(folder / "b.jsonl", otherLines(3000));
+    const auto stopAt = [&folder](HistoryReadLimits limits) {
+        return readHistoryFileBackwards(folder / "b.jsonl", limits, [](HistoryRecord&&) { return true; });
+    };
+    EXPECT_EQ(stopAt({1 << 20, 5000}), 0u);
+    EXPECT_EQ(stopAt({1500, 1470, 100}), 0u);
+    EXPECT_EQ(stopAt({1500, 1450, 100}), 3000u - 52 * 28);
+    EXPECT_EQ(readHistoryFile(folder / "a.jsonl").size(), 3u);
+}
 
 TEST(ReadHistory, ListsEverySessionsRecordsNewestFirst)
 {
@@ -256,9 +331,9 @@ TEST(ReadHistory, ListsEverySessionsRecordsNewestFirst)
     writeBytes(folder / "notes.jsonl", first);
     std::filesystem::create_directory(folder / "2026-12-16_09-00-00.jsonl");
 
-    const auto times = [](const std::vector<HistoryRecord>& records) {
+    const auto times = [](const History& history) {
         std::vector<std::string> read;
-        for (const HistoryRecord& record : records)
+        for (const HistoryRecord& record : history.newestFirst)
             read.push_back(record.time);
         return read;
     };
@@ -268,7 +343,23 @@ TEST(ReadHistory, ListsEverySessionsRecordsNewestFirst)
     EXPECT_EQ(times(readHistory(folder.path(), 3)),
               (std::vector<std::string>{"2026-12-16T08:00:02+01:00", "2026-12-16T08:00:01+01:00",
                                         "2026-12-15T21:05:00+01:00"}));
-    EXPECT_TRUE(readHistory(folder / "none").empty());
+    EXPECT_TRUE(readHistory(folder / "none").newestFirst.empty());
+}
+
+TEST(ReadHistory, SaysWhereAFileWasLeftAndGoesOnToTheOlderOnes)
+{
+    const TempFolder folder;
+    const std::string crowded = lineOf("vdg", firstTime) + otherLines(5000) + lineOf("gap", secondTime);
+    writeBytes(folder / "2026-12-15_21-00-00.jsonl", crowded);
+    writeBytes(folder / "2026-12-14_21-00-00.jsonl", lineOf("plate", "2026-12-14T21:00:01+01:00"));
+
+    const History history = readHistory(folder.path(), 10, {1 << 20, 4000});
+    ASSERT_EQ(history.newestFirst.size(), 2u);
+    EXPECT_EQ(history.newestFirst[0].time, secondTime);
+    EXPECT_EQ(history.newestFirst[1].time, "2026-12-14T21:00:01+01:00");
+    ASSERT_EQ(history.stops.size(), 1u);
+    EXPECT_EQ(history.stops[0].file, folder / "2026-12-15_21-00-00.jsonl");
+    EXPECT_EQ(history.stops[0].bytesNotRead, lineOf("vdg", firstTime).size() + 5000 - (4000 / 28 + 1) * 28);
 }
 
 }  // namespace
