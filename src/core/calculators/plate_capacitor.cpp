@@ -76,14 +76,19 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity,
                 effectiveArea);
 
-    // A disk whose effective disk, grown by x, has the required area.
-    const Stored diskRadius{sqrt(area * oneOverPi) - x};  // cm
+    // A disk whose effective disk, grown by x, has the required area; never stored, so the
+    // line rounds it to the 6-byte real from extended precision.
+    const Extended diskRadius = sqrt(area * oneOverPi) - x;  // cm
     appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, diskRadius);
 
     warnOf(out, notPositive("dielectric thickness", t.value()));
-    const CapacitorPlates plates{w.value(),           l.value(), plateWidth.value(),
-                                 plateLength.value(), r.value(), static_cast<double>((margin + x).value()),
-                                 diskRadius.value()};
+    const CapacitorPlates plates{w.value(),
+                                 l.value(),
+                                 plateWidth.value(),
+                                 plateLength.value(),
+                                 r.value(),
+                                 static_cast<double>((margin + x).value()),
+                                 static_cast<double>(diskRadius.value())};
     warnOf(out, capacitorPlateProblems(plates));
     if (2 * diskRadius > std::min(w.value(), l.value()))
         out.AddWarning("the disk plate, " + cmText(2 * diskRadius) + " across, is larger than its dielectric, " +
