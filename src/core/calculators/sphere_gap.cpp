@@ -5,6 +5,7 @@
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/field_utilisation.h"
 #include "core/physics/sphere_gap.h"
@@ -38,12 +39,12 @@ BuildProblems outsideCalibration(bool toPlane, double diameter, double spacing, 
     if (toPlane)
         problems.push_back("a sphere to an earthed plane is outside the calibrated range, two spheres");
     if (!(diameter >= smallestCalibratedDiameter && diameter <= largestCalibratedDiameter))
-        problems.push_back("the sphere diameter, " + cmText(diameter) + ", is outside the calibrated 2 to 25 cm");
+        problems.push_back("the sphere diameter, " + readableCm(diameter) + ", is outside the calibrated 2 to 25 cm");
     if (!(spacing >= smallestCalibratedSpacing && spacing <= diameter))
-        problems.push_back("the spacing, " + cmText(spacing) +
+        problems.push_back("the spacing, " + readableCm(spacing) +
                            ", is beyond the calibrated range, 0.1 cm to the sphere diameter");
     if (!(density >= lowestCalibratedDensity && density <= highestCalibratedDensity))
-        problems.push_back("the relative air density, " + FixedText(density, 0, 4) +
+        problems.push_back("the relative air density, " + readableNumber(density) +
                            ", is outside the calibrated 0.8 to 1.1");
     return problems;
 }

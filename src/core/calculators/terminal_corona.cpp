@@ -5,6 +5,7 @@
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
 #include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/sphere_above_floor.h"
 
@@ -53,7 +54,12 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Extended heightOverRadius = height / radius;
     if (!isolated && !sphereClearsFloor(heightOverRadius))
-        throw Error(ErrorKind::Refused, "The height must be more than the radius: the sphere would touch the floor",
+        throw Error(ErrorKind::Refused,
+                    "The height, " + readableNumberBeside(height.value(), radius.value()) +
+                        " cm, must exceed the radius, " + readableNumber(radius.value()) +
+                        " cm, by more than a billionth of it, " +
+                        readableNumber(static_cast<double>((radius * closestFloorClearance).value())) +
+                        " cm: nearer, the sphere would touch the floor",
                     "height");
 
     const Stored field{peekFieldOfSphere * density * surfaceFactor * (1 + peekRadiusTerm / sqrt(density * radius))};

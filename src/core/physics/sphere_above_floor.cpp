@@ -9,7 +9,6 @@
 namespace voltaro {
 namespace {
 
-constexpr long double closestGapOverRadius = 1e-9L;
 // At the closest gap α ≈ √(2·10^-9): about 10^6 terms reach the tolerance.
 constexpr std::uintmax_t mostTerms = 4'000'000;
 constexpr long double tolerance = std::numeric_limits<long double>::epsilon();
@@ -64,7 +63,7 @@ struct FieldTerms {
 
 bool sphereClearsFloor(Extended heightOverRadius)
 {
-    return heightOverRadius - 1 > closestGapOverRadius;
+    return heightOverRadius - 1 > closestFloorClearance;
 }
 
 // C = 4π·ε0·R·sinh α · Σ 1/sinh(n·α), cosh α = h/R: the sum of the image charges

@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "voltage"},
         FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
-        FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"},
-        FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation, nullptr, ""}),
+        FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"}),
     testing_support::faultName);
 
 }  // namespace

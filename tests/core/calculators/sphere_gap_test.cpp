@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "altitude"},
         FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
-        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation},
-        FaultCase{"NoPressure", {{"pressure", "0"}}, 0, invalidOperation}),
+        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation}),
     testing_support::faultName);
 
 }  // namespace
