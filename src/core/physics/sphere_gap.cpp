@@ -75,12 +75,15 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
         if (fieldExcess(surface) <= 0)
             return -streamerConstant;
         const long double end = fieldExcess(middle) >= 0 ? middle : solve(fieldExcess, surface, middle);
-        const auto ionisation = [&](long double x) {
-            const long double excess = std::max(fieldExcess(x), 0.0L) / pressure;
+        // Over the fraction t of the way to the end: the quadrature's error estimate has a floor
+        // of the rounding of the integrand's mean over the interval's length, which a relative
+        // tolerance cannot reach on a gap of a few nanometres.
+        const auto ionisation = [&](long double t) {
+            const long double excess = std::max(fieldExcess(end * t), 0.0L) / pressure;
             return pressure * excess * excess;
         };
-        const long double integral = boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
-            ionisation, surface, end, quadratureDepth, quadratureTolerance);
+        const long double integral = end * boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
+                                               ionisation, 0.0L, 1.0L, quadratureDepth, quadratureTolerance);
         return field.mirroredHalves() * integral - streamerConstant;
     };
 
