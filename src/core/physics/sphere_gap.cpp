@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +44,8 @@ constexpr int voltageBits = 32;  // relative 2.3e-10
 constexpr std::uintmax_t rootIterations = 100;
 constexpr long double quadratureTolerance = 1e-12L;  // relative
 constexpr unsigned quadratureDepth = 10;
+// The roundings of the field excess a quadrature's tolerance allows for.
+constexpr long double roundingsResolved = 1024;
 
 // The root of `function` between `low` and `high`, where it changes sign; a
 // bracket that rounding has spoilt is an invalid operation.
@@ -72,8 +75,15 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
     // ∫(α − η) dx over the ionising part of the path, less K, in units of C.
     const auto excessIonisation = [&](long double voltage) {
         const auto fieldExcess = [&](long double x) { return voltage * field.at(x) - threshold; };
-        if (fieldExcess(surface) <= 0)
+        const long double surfaceExcess = fieldExcess(surface);
+        if (surfaceExcess <= 0)
             return -streamerConstant;
+        // The excess is a difference of two fields; where it is a sliver of the threshold (a
+        // zone of ionisation thin against a vast gap), the rounding of that difference is the
+        // most a quadrature can resolve, and asking for more only halves the path to no end.
+        const long double resolvable =
+            roundingsResolved * std::numeric_limits<long double>::epsilon() * threshold / surfaceExcess;
+        const long double tolerance = std::max(quadratureTolerance, resolvable);
         const long double end = fieldExcess(middle) >= 0 ? middle : solve(fieldExcess, surface, middle);
         // Over the fraction t of the way to the end: the quadrature's error estimate has a floor
         // of the rounding of the integrand's mean over the interval's length, which a relative
@@ -83,7 +93,7 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
             return pressure * excess * excess;
         };
         const long double integral = end * boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
-                                               ionisation, 0.0L, 1.0L, quadratureDepth, quadratureTolerance);
+                                               ionisation, 0.0L, 1.0L, quadratureDepth, tolerance);
         return field.mirroredHalves() * integral - streamerConstant;
     };
 
