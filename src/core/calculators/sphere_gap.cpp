@@ -63,8 +63,9 @@ void calculate(const Inputs& in, LineSink& out)
 
     const SphereGapArrangement arrangement =
         toPlane ? SphereGapArrangement::SphereToPlane : SphereGapArrangement::TwoSpheres;
-    const Stored voltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), density.value(), arrangement)};
-    const Stored standardAirVoltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), 1, arrangement)};
+    const SphereGapField field(diameter.value() / 2.0L, spacing.value(), arrangement);
+    const Stored voltage{sphereGapBreakdownVoltage(field, density.value())};
+    const Stored standardAirVoltage{density.value() == 1 ? voltage : Stored(sphereGapBreakdownVoltage(field, 1))};
     const Stored classic{fieldUtilisationVoltage(classicField, diameter / 2, spacing, toPlane)};
     const BuildProblems uncalibrated = outsideCalibration(toPlane, diameter.value(), spacing.value(), density.value());
     const bool calibrated = uncalibrated.empty();

@@ -66,7 +66,11 @@ long double solve(auto function, long double low, long double high)
 long double streamerVoltage(long double diameter, long double spacing, long double density,
                             SphereGapArrangement arrangement)
 {
-    const SphereGapField field(diameter / 2, spacing, arrangement);
+    return streamerVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double streamerVoltage(const SphereGapField& field, long double density)
+{
     const long double pressure = density * standardPressure;
     const long double threshold = criticalReducedField * pressure;  // kV/cm, where α = η
     constexpr long double surface = 0;
@@ -113,17 +117,24 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
 long double surfaceFieldVoltage(long double diameter, long double spacing, long double density,
                                 SphereGapArrangement arrangement)
 {
-    const long double radius = diameter / 2;
-    const SphereGapField field(radius, spacing, arrangement);
-    const long double coronaField = peekField * density * (1 + peekLength / std::sqrt(density * radius));
+    return surfaceFieldVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double surfaceFieldVoltage(const SphereGapField& field, long double density)
+{
+    const long double coronaField = peekField * density * (1 + peekLength / std::sqrt(density * field.radius()));
     return coronaField / field.at(0);
 }
 
 long double sphereGapBreakdownVoltage(long double diameter, long double spacing, long double density,
                                       SphereGapArrangement arrangement)
 {
-    return std::max(streamerVoltage(diameter, spacing, density, arrangement),
-                    surfaceFieldVoltage(diameter, spacing, density, arrangement));
+    return sphereGapBreakdownVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double sphereGapBreakdownVoltage(const SphereGapField& field, long double density)
+{
+    return std::max(streamerVoltage(field, density), surfaceFieldVoltage(field, density));
 }
 
 }  // namespace voltaro

@@ -32,6 +32,7 @@ public:
     // along the path, 0 ≤ depth ≤ pathLength().
     long double at(long double depth) const;
     long double pathLength() const { return pathLength_; }
+    long double radius() const { return radius_; }
     // The gaps between the surface and the symmetry plane the path crosses:
     // two for two spheres, whose halves are mirror images, one for a plane.
     int mirroredHalves() const { return mirroredHalves_; }
