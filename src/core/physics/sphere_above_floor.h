@@ -6,8 +6,8 @@ namespace voltaro {
 
 // A conducting sphere of radius R whose centre is h above an earthed conducting
 // floor, as functions of x = h / R. Each sums a series whose terms fall as
-// e^(-n·α), cosh α = x, so the closer the floor the more terms: they are
-// bounded for every sphere that clears it.
+// e^(-n·α), cosh α = x, so the closer the floor the more terms: close to it
+// the first few thousand are summed and the rest in closed form.
 
 // The least gap between a sphere and the floor, over its radius: nearer, it
 // touches the floor as far as any builder can tell.
