@@ -15,9 +15,8 @@ namespace {
 
 // The spacings looked in: from the smallest calibrated spacing, or a
 // hundredth of the diameter when that is smaller, up to the diameter, beyond
-// which a sphere gap measures poorly and the tables stop. Closer still, the
-// calculation slows down (thousands of images) to give voltages no sphere
-// gap measures well.
+// which a sphere gap measures poorly and the tables stop. Closer still lie
+// voltages no sphere gap measures well.
 constexpr long double smallestSpacingShare = 0.01L;
 
 // The voltage rises with the spacing, so a coarse scan brackets its one root.
