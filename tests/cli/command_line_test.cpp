@@ -139,8 +139,8 @@ TEST(CommandLine, AMaterialFillsItsBoxesBeforeTheFieldsNamedAfterIt)
     const Result polyethylene = calc({"dielectric", "material=polyethylene"});
     EXPECT_EQ(polyethylene.status, 0);
     EXPECT_NE(polyethylene.out.find("wall 0.25 cm, εr 2.3, 18 kV/mm,"), std::string::npos);
-    EXPECT_NE(polyethylene.out.find("\nPuncture voltage:               45.0 kV\n"), std::string::npos);
-    EXPECT_NE(polyethylene.out.find("\nWorking voltage:                15.0 kV\n"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nPuncture voltage:           45 kV\n"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nWorking voltage:            15 kV\n"), std::string::npos);
 
     EXPECT_EQ(calc({"dielectric", "material=mica", "dielectric_strength=30"}).out,
               calc({"dielectric", "relative_permittivity=5.4", "dielectric_strength=30"}).out);

@@ -4,7 +4,6 @@
 
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
-#include "core/number/fixed_text.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/field_utilisation.h"
@@ -29,7 +28,7 @@ const CaseInfo validity = sphereGapValidity();
 
 std::string kilovolts(Stored voltage)
 {
-    return FixedText(voltage, 1, 2) + " kV";
+    return readableNumber(voltage.value()) + " kV";
 }
 
 // Where the gap lies outside the calibrated range, if anywhere: the voltage is then an estimate only.
@@ -71,7 +70,7 @@ void calculate(const Inputs& in, LineSink& out)
     const bool calibrated = uncalibrated.empty();
 
     // Every number is formatted before the first line, so a fault appends nothing.
-    const std::string densityText = FixedText(density, 1, 4);
+    const std::string densityText = readableNumber(density.value());
     const std::string voltageText = kilovolts(voltage);
     const std::string standardAirText = kilovolts(standardAirVoltage);
     const std::string classicText = kilovolts(classic);

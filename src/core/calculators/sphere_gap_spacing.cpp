@@ -7,6 +7,7 @@
 #include "core/calculators/sphere_gap.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/solve/solve.h"
 
@@ -50,7 +51,8 @@ void calculate(const Inputs& in, LineSink& out)
     const Solution& found = result.solutions.back();
 
     out.AddLine("");
-    out.AddLine("Spacing for a spark-over at " + in.text("voltage") + " kV: " + found.text + " cm");
+    out.AddLine("Spacing for a spark-over at " + in.text("voltage") +
+                " kV: " + readableNumber(Stored(fieldValue(found.text)).value()) + " cm");
     for (const std::string& line : found.row.lines)
         out.AddLine(line);
     out.AddQuantity(spacingQuantity, Stored(fieldValue(found.text)).value());

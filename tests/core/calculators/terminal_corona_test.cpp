@@ -100,12 +100,12 @@ TEST(TerminalCorona, LinesEchoTheInputsAndPutTheClassicFigureBesideTheOnset)
     EXPECT_EQ(result.lines, (testing_support::Lines{
                                 "",
                                 "Terminal and corona: sphere of radius 10 cm, isolated, surface factor 1",
-                                "Air: 20 °C, 101.325 kPa, relative density δ = 1.0000",
-                                "Corona onset field:         31.84 kV/cm, highest surface field  1.000 × V/R",
-                                "Corona onset voltage:       318.4 kV (30 kV/cm × R:   300.0 kV)",
-                                "Capacitance:                11.13 pF",
-                                "Charge at onset voltage:    3.5432 µC",
-                                "Energy at onset voltage:    0.5642 J",
+                                "Air: 20 °C, 101.325 kPa, relative density δ = 1",
+                                "Corona onset field:      31.8448 kV/cm, highest surface field 1 × V/R",
+                                "Corona onset voltage:    318.448 kV (30 kV/cm × R: 300 kV)",
+                                "Capacitance:             11.1265 pF",
+                                "Charge at onset voltage: 3.54321 µC",
+                                "Energy at onset voltage: 0.564163 J",
                             }));
     const auto above = run(terminalCorona, {{"altitude", "1500"}, {"air_given_by", "1"}});
     ASSERT_EQ(above.lines.size(), 8u);
