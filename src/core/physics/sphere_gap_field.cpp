@@ -45,8 +45,8 @@ private:
     long double position_ = 0;
 };
 
-constexpr long double uniformBelow = 1e-4L;    // spacing / radius
-constexpr long double tabulatedBelow = 1e-2L;  // spacing / radius
+constexpr long double uniformBelow = 1e-4L;   // spacing / radius
+constexpr long double tabulatedBelow = 0.1L;  // spacing / radius
 // More than the images of the smallest gap not taken as uniform need.
 constexpr std::uintmax_t maximumImages = 100'000;
 

@@ -20,8 +20,8 @@ enum class SphereGapArrangement {
 //
 // A gap below 1/10000 of the radius needs tens of thousands of images, and its
 // field differs from the uniform V/d by less than d/(3R), under 0.004 %: it is
-// taken as uniform. Up to 1/100 of the radius, where thousands of images are
-// summed, the field is summed once at a few points of the path and
+// taken as uniform. Up to 1/10 of the radius, where hundreds to thousands of
+// images are summed, the field is summed once at a few points of the path and
 // interpolated between them.
 class SphereGapField {
 public:

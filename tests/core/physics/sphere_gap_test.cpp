@@ -150,7 +150,7 @@ long double imageSumReference(long double radius, long double centres, long doub
 TEST(SphereGapField, NearContactIsTheImageSum)
 {
     for (const long double radius : {1e-4L, 2.5L, 1e3L}) {
-        for (const long double gapOverRadius : {1.0001e-4L, 1e-3L, 9.99e-3L}) {
+        for (const long double gapOverRadius : {1.0001e-4L, 1e-3L, 9.99e-3L, 0.0999L}) {
             const long double spacing = gapOverRadius * radius;
             for (const auto arrangement : {twoSpheres, sphereToPlane}) {
                 const bool plane = arrangement == sphereToPlane;
