@@ -44,6 +44,8 @@ constexpr int voltageBits = 32;  // relative 2.3e-10
 constexpr std::uintmax_t rootIterations = 100;
 constexpr long double quadratureTolerance = 1e-12L;  // relative
 constexpr unsigned quadratureDepth = 10;
+// The shortest zone of ionisation integrated along its own length, cm.
+constexpr long double shortestZoneInCentimetres = 0.1L;
 // The roundings of the field excess a quadrature's tolerance allows for.
 constexpr long double roundingsResolved = 1024;
 
@@ -89,15 +91,16 @@ long double streamerVoltage(const SphereGapField& field, long double density)
             roundingsResolved * std::numeric_limits<long double>::epsilon() * threshold / surfaceExcess;
         const long double tolerance = std::max(quadratureTolerance, resolvable);
         const long double end = fieldExcess(middle) >= 0 ? middle : solve(fieldExcess, surface, middle);
-        // Over the fraction t of the way to the end: the quadrature's error estimate has a floor
-        // of the rounding of the integrand's mean over the interval's length, which a relative
-        // tolerance cannot reach on a gap of a few nanometres.
+        // The quadrature's error estimate has a floor of the rounding of the integrand's mean
+        // over the interval's length, which a relative tolerance cannot reach on a zone of a few
+        // nanometres: below a millimetre it is integrated over the fraction of the way, 0 to 1.
+        const long double scale = end < shortestZoneInCentimetres ? end : 1;
         const auto ionisation = [&](long double t) {
-            const long double excess = std::max(fieldExcess(end * t), 0.0L) / pressure;
+            const long double excess = std::max(fieldExcess(scale * t), 0.0L) / pressure;
             return pressure * excess * excess;
         };
-        const long double integral = end * boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
-                                               ionisation, 0.0L, 1.0L, quadratureDepth, tolerance);
+        const long double integral = scale * boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
+                                                 ionisation, 0.0L, end / scale, quadratureDepth, tolerance);
         return field.mirroredHalves() * integral - streamerConstant;
     };
 
