@@ -192,8 +192,8 @@ TEST_F(WarningLineTest, ShowsTheWarningsOfTheLastCalculationOnly)
     const qsizetype before = logLines().size();
     calculate("1000");
     const QString plate =
-        "Warning: the capacitor plate, 28.57 x 28.57 cm, is larger than its dielectric, 10.00 x 10.00 cm";
-    const QString disk = "Warning: the disk plate, 32.33 cm across, is larger than its dielectric, 10.00 x 10.00 cm";
+        "Warning: the capacitor plate, 28.5728 x 28.5728 cm, is larger than its dielectric, 10 x 10 cm";
+    const QString disk = "Warning: the disk plate, 32.3309 cm across, is larger than its dielectric, 10 x 10 cm";
     EXPECT_EQ(line().text(), plate + " (and 1 more)");
     EXPECT_EQ(line().toolTip(), plate + "\n" + disk);
     EXPECT_TRUE(line().isVisible());

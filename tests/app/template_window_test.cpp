@@ -98,12 +98,12 @@ TEST_P(CuttingTemplateRefusal, ShowsItsMessageAndOpensNothing)
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CuttingTemplateRefusal,
     ::testing::Values(
+        RefusalCase{"ZeroPlate", "Form3", "Button2", "EL", "0",
+                    "Cannot draw the template: the plate's largest size is 0 cm, and every size must be more than 0."},
         RefusalCase{
-            "ZeroPlate", "Form3", "Button2", "EL", "0",
-            "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0."},
-        RefusalCase{"PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
-                    "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
-                    "10.00 x 10.00 cm."},
+            "PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
+            "Cannot draw the template: the capacitor plate, 12.3846 x 12.3846 cm, is larger than its dielectric, "
+            "10 x 10 cm."},
         RefusalCase{"CalculationFaults", "Form2", "Button2", "Es", "0", "Floating point division by zero."},
         RefusalCase{"RefusedText", "Form2", "Button2", "Eh", "5 cm", "'5 cm' is not a valid number."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -87,7 +87,7 @@ TEST(CommandLine, FaultKeepsEarlierLinesAndReportsTheMessage)
 {
     const Result r = calc({"vdg", "Ewidth=0"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0.00 cm, and every size must be more than 0\n"
+    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0 cm, and every size must be more than 0\n"
                      "Floating point division by zero.\n");
     EXPECT_NE(r.out.find("Pulley rotation speed 1948.82 rpm\n"), std::string::npos);
     EXPECT_EQ(r.out.find("Charging time"), std::string::npos);
@@ -139,8 +139,8 @@ TEST(CommandLine, AMaterialFillsItsBoxesBeforeTheFieldsNamedAfterIt)
     const Result polyethylene = calc({"dielectric", "material=polyethylene"});
     EXPECT_EQ(polyethylene.status, 0);
     EXPECT_NE(polyethylene.out.find("wall 0.25 cm, εr 2.3, 18 kV/mm,"), std::string::npos);
-    EXPECT_NE(polyethylene.out.find("\nPuncture voltage:               45.0 kV\n"), std::string::npos);
-    EXPECT_NE(polyethylene.out.find("\nWorking voltage:                15.0 kV\n"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nPuncture voltage:           45 kV\n"), std::string::npos);
+    EXPECT_NE(polyethylene.out.find("\nWorking voltage:            15 kV\n"), std::string::npos);
 
     EXPECT_EQ(calc({"dielectric", "material=mica", "dielectric_strength=30"}).out,
               calc({"dielectric", "relative_permittivity=5.4", "dielectric_strength=30"}).out);
@@ -317,7 +317,7 @@ TEST(CommandLine, AFaultingRowIsWrittenAndTheSweepGoesOn)
     const auto records = linesOf(csv.out);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[2], "0,10,30000,0,,,two_balls,Floating point division by zero,"
-                          "\"the ball radius is 0.00 cm, and every size must be more than 0\"");
+                          "\"the ball radius is 0 cm, and every size must be more than 0\"");
     EXPECT_EQ(cellsOf(records[3])[0], "-1");
 
     const Result json = calc({"gap", "Edit1=1:-1:-1", "--format", "json"});
@@ -333,8 +333,8 @@ TEST(CommandLine, AFaultingRowIsWrittenAndTheSweepGoesOn)
 // has them, the warnings go where each format keeps them, and it is no failure.
 TEST(CommandLine, WarningsOfADesignThatCannotBeBuilt)
 {
-    const std::string plate = "the capacitor plate, 28.57 x 28.57 cm, is larger than its dielectric, 10.00 x 10.00 cm";
-    const std::string disk = "the disk plate, 32.33 cm across, is larger than its dielectric, 10.00 x 10.00 cm";
+    const std::string plate = "the capacitor plate, 28.5728 x 28.5728 cm, is larger than its dielectric, 10 x 10 cm";
+    const std::string disk = "the disk plate, 32.3309 cm across, is larger than its dielectric, 10 x 10 cm";
 
     const Result lines = calc({"plate", "Ec=1000"});
     EXPECT_EQ(lines.status, 0);
@@ -432,9 +432,9 @@ TEST_F(CommandLineDesignTest, LoadOfAOneLineFileStopsAtStepNine)
 {
     const Result r = calc({"vdg", "--load", design("10")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0.00 cm, and every size must be more than 0\n"
-                     "voltaro-calc: warning: the pulley diameter is 0.00 cm, and every size must be more than 0\n"
-                     "voltaro-calc: warning: the distance between the pulley centres is 0.00 cm, and every size "
+    EXPECT_EQ(r.err, "voltaro-calc: warning: the belt width is 0 cm, and every size must be more than 0\n"
+                     "voltaro-calc: warning: the pulley diameter is 0 cm, and every size must be more than 0\n"
+                     "voltaro-calc: warning: the distance between the pulley centres is 0 cm, and every size "
                      "must be more than 0\n"
                      "Invalid floating point operation.\n");
     EXPECT_EQ(r.out, "\n"
@@ -568,7 +568,7 @@ TEST_F(CommandLineTemplateTest, ARefusedShapeWritesNothing)
     const Result refused = calc({"disks", "EL=0", "--template", file("t.svg")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be "
+    EXPECT_EQ(refused.err, "Cannot draw the template: the plate's largest size is 0 cm, and every size must be "
                            "more than 0.\n");
     const Result fault = calc({"leyden", "Es=0", "--template", file("t.svg")});
     EXPECT_EQ(fault.status, 1);

@@ -1,6 +1,7 @@
 #include "core/calculators/build_checks.h"
 
 #include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 
 namespace voltaro {
 
@@ -14,11 +15,21 @@ std::string sizeText(double width, double length)
     return FixedText(width, 0, 2) + " x " + cmText(length);
 }
 
+std::string readableCm(double cm)
+{
+    return readableNumber(cm) + " cm";
+}
+
+std::string readableSize(double width, double length)
+{
+    return readableNumber(width) + " x " + readableCm(length);
+}
+
 BuildProblem notPositive(std::string_view what, double cm)
 {
     if (cm > 0)
         return std::nullopt;
-    return "the " + std::string(what) + " is " + cmText(cm) + ", and every size must be more than 0";
+    return "the " + std::string(what) + " is " + readableCm(cm) + ", and every size must be more than 0";
 }
 
 bool note(BuildProblems& problems, const BuildProblem& problem)

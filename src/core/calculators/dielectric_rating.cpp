@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/calculators/build_checks.h"
-#include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 
 namespace voltaro {
 namespace {
@@ -39,19 +39,19 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored margin{working * edgeMarginPerKilovolt};                                                    // cm
 
     // Every number is formatted before the first line, so a fault appends nothing.
-    const std::string punctureText = FixedText(puncture, 7, 1);
-    const std::string workingText = FixedText(working, 7, 1);
-    const std::string chargeText = FixedText(workingCharge, 8, 4);
-    const std::string energyText = FixedText(workingEnergy, 8, 4);
-    const std::string marginText = FixedText(margin, 5, 1);
+    const std::string punctureText = readableNumber(puncture.value());
+    const std::string workingText = readableNumber(working.value());
+    const std::string chargeText = readableNumber(workingCharge.value());
+    const std::string energyText = readableNumber(workingEnergy.value());
+    const std::string marginText = readableNumber(margin.value());
 
     out.AddLine("");
     out.AddLine("Dielectric rating: wall " + in.text("thickness") + " cm, εr " + in.text("relative_permittivity") +
                 ", " + in.text("dielectric_strength") + " kV/mm, safety factor " + in.text("safety_factor") + ", " +
                 in.text("capacitance") + " pF");
-    out.AddLine("Puncture voltage:            " + punctureText + " kV");
+    out.AddLine("Puncture voltage:           " + punctureText + " kV");
     out.AddQuantity(punctureVoltage, puncture.value());
-    out.AddLine("Working voltage:             " + workingText + " kV");
+    out.AddLine("Working voltage:            " + workingText + " kV");
     out.AddQuantity(workingVoltage, working.value());
     out.AddLine("Charge at working voltage:  " + chargeText + " µC");
     out.AddQuantity(charge, workingCharge.value());

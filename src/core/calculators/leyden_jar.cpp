@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/constants.h"
-#include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 #include "core/number/real48.h"
 
 namespace voltaro {
@@ -109,8 +109,8 @@ BuildProblem plateOffTheCup(Stored s, Stored h0, Stored h)
     const Extended end = h0 + h;
     if (h0 >= 0 && end <= s)
         return std::nullopt;
-    return "the plate, from " + FixedText(h0, 0, 2) + " to " + cmText(end) +
-           " along the side, runs off the cup's side of " + cmText(s.value());
+    return "the plate, from " + readableNumber(h0.value()) + " to " + readableCm(static_cast<double>(end.value())) +
+           " along the side, runs off the cup's side of " + readableCm(s.value());
 }
 
 void calculate(const Inputs& in, LineSink& out)
@@ -174,7 +174,7 @@ void notePlateProblems(BuildProblems& problems, const std::string& name, const U
     // From a full turn on, the sizes describe no cone: its side would lie flat or fold over.
     const Extended angle{plate.angle};
     if ((angle < 0 ? -angle : angle) >= 360)
-        problems.push_back("the " + name + "'s angle is " + FixedText(angle, 0, 2) +
+        problems.push_back("the " + name + "'s angle is " + readableNumber(plate.angle) +
                            " degrees, a full turn or more, so no cup of these sizes unrolls flat");
 }
 

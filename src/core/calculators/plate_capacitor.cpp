@@ -76,18 +76,23 @@ void calculate(const Inputs& in, LineSink& out)
     appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity,
                 effectiveArea);
 
-    // A disk whose effective disk, grown by x, has the required area.
-    const Stored diskRadius{sqrt(area * oneOverPi) - x};  // cm
+    // A disk whose effective disk, grown by x, has the required area; never stored, so the
+    // line rounds it to the 6-byte real from extended precision.
+    const Extended diskRadius = sqrt(area * oneOverPi) - x;  // cm
     appendValue(out, "Disk capacitor plate radius: ", diskRadiusQuantity, diskRadius);
 
     warnOf(out, notPositive("dielectric thickness", t.value()));
-    const CapacitorPlates plates{w.value(),           l.value(), plateWidth.value(),
-                                 plateLength.value(), r.value(), static_cast<double>((margin + x).value()),
-                                 diskRadius.value()};
+    const CapacitorPlates plates{w.value(),
+                                 l.value(),
+                                 plateWidth.value(),
+                                 plateLength.value(),
+                                 r.value(),
+                                 static_cast<double>((margin + x).value()),
+                                 static_cast<double>(diskRadius.value())};
     warnOf(out, capacitorPlateProblems(plates));
     if (2 * diskRadius > std::min(w.value(), l.value()))
-        out.AddWarning("the disk plate, " + cmText(2 * diskRadius) + " across, is larger than its dielectric, " +
-                       sizeText(w.value(), l.value()));
+        out.AddWarning("the disk plate, " + readableCm(static_cast<double>((2 * diskRadius).value())) +
+                       " across, is larger than its dielectric, " + readableSize(w.value(), l.value()));
 }
 
 }  // namespace
@@ -101,8 +106,8 @@ std::vector<std::string> capacitorPlateProblems(const CapacitorPlates& plates)
     if (!problems.empty())
         return problems;
     if (plates.plateWidth > plates.dielectricWidth || plates.plateLength > plates.dielectricLength) {
-        add("the capacitor plate, " + sizeText(plates.plateWidth, plates.plateLength) +
-            ", is larger than its dielectric, " + sizeText(plates.dielectricWidth, plates.dielectricLength));
+        add("the capacitor plate, " + readableSize(plates.plateWidth, plates.plateLength) +
+            ", is larger than its dielectric, " + readableSize(plates.dielectricWidth, plates.dielectricLength));
     } else {
         add(notPositive("capacitor plate width", plates.plateWidth));
         add(notPositive("capacitor plate length", plates.plateLength));
@@ -110,12 +115,12 @@ std::vector<std::string> capacitorPlateProblems(const CapacitorPlates& plates)
             return problems;
     }
     if (plates.cornerRadius < 0) {
-        add("the corner radius is " + cmText(plates.cornerRadius) + ", less than 0");
+        add("the corner radius is " + readableCm(plates.cornerRadius) + ", less than 0");
     } else {
         const Extended halfSide = Extended(std::min(plates.plateWidth, plates.plateLength)) * 0.5L;
         if (Extended(plates.cornerRadius) > halfSide)
-            add("the corner radius, " + cmText(plates.cornerRadius) +
-                ", is more than half the capacitor plate's smaller side, " + cmText(Stored(halfSide).value()));
+            add("the corner radius, " + readableCm(plates.cornerRadius) +
+                ", is more than half the capacitor plate's smaller side, " + readableCm(Stored(halfSide).value()));
     }
     add(notPositive("disk plate radius", plates.diskRadius));
     return problems;

@@ -4,7 +4,7 @@
 
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
-#include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/field_utilisation.h"
 #include "core/physics/sphere_gap.h"
@@ -28,7 +28,7 @@ const CaseInfo validity = sphereGapValidity();
 
 std::string kilovolts(Stored voltage)
 {
-    return FixedText(voltage, 1, 2) + " kV";
+    return readableNumber(voltage.value()) + " kV";
 }
 
 // Where the gap lies outside the calibrated range, if anywhere: the voltage is then an estimate only.
@@ -38,12 +38,12 @@ BuildProblems outsideCalibration(bool toPlane, double diameter, double spacing, 
     if (toPlane)
         problems.push_back("a sphere to an earthed plane is outside the calibrated range, two spheres");
     if (!(diameter >= smallestCalibratedDiameter && diameter <= largestCalibratedDiameter))
-        problems.push_back("the sphere diameter, " + cmText(diameter) + ", is outside the calibrated 2 to 25 cm");
+        problems.push_back("the sphere diameter, " + readableCm(diameter) + ", is outside the calibrated 2 to 25 cm");
     if (!(spacing >= smallestCalibratedSpacing && spacing <= diameter))
-        problems.push_back("the spacing, " + cmText(spacing) +
+        problems.push_back("the spacing, " + readableCm(spacing) +
                            ", is beyond the calibrated range, 0.1 cm to the sphere diameter");
     if (!(density >= lowestCalibratedDensity && density <= highestCalibratedDensity))
-        problems.push_back("the relative air density, " + FixedText(density, 0, 4) +
+        problems.push_back("the relative air density, " + readableNumber(density) +
                            ", is outside the calibrated 0.8 to 1.1");
     return problems;
 }
@@ -62,14 +62,15 @@ void calculate(const Inputs& in, LineSink& out)
 
     const SphereGapArrangement arrangement =
         toPlane ? SphereGapArrangement::SphereToPlane : SphereGapArrangement::TwoSpheres;
-    const Stored voltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), density.value(), arrangement)};
-    const Stored standardAirVoltage{sphereGapBreakdownVoltage(diameter.value(), spacing.value(), 1, arrangement)};
+    const SphereGapField field(diameter.value() / 2.0L, spacing.value(), arrangement);
+    const Stored voltage{sphereGapBreakdownVoltage(field, density.value())};
+    const Stored standardAirVoltage{density.value() == 1 ? voltage : Stored(sphereGapBreakdownVoltage(field, 1))};
     const Stored classic{fieldUtilisationVoltage(classicField, diameter / 2, spacing, toPlane)};
     const BuildProblems uncalibrated = outsideCalibration(toPlane, diameter.value(), spacing.value(), density.value());
     const bool calibrated = uncalibrated.empty();
 
     // Every number is formatted before the first line, so a fault appends nothing.
-    const std::string densityText = FixedText(density, 1, 4);
+    const std::string densityText = readableNumber(density.value());
     const std::string voltageText = kilovolts(voltage);
     const std::string standardAirText = kilovolts(standardAirVoltage);
     const std::string classicText = kilovolts(classic);

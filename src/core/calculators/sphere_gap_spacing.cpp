@@ -7,6 +7,7 @@
 #include "core/calculators/sphere_gap.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/solve/solve.h"
 
@@ -15,9 +16,8 @@ namespace {
 
 // The spacings looked in: from the smallest calibrated spacing, or a
 // hundredth of the diameter when that is smaller, up to the diameter, beyond
-// which a sphere gap measures poorly and the tables stop. Closer still, the
-// calculation slows down (thousands of images) to give voltages no sphere
-// gap measures well.
+// which a sphere gap measures poorly and the tables stop. Closer still lie
+// voltages no sphere gap measures well.
 constexpr long double smallestSpacingShare = 0.01L;
 
 // The voltage rises with the spacing, so a coarse scan brackets its one root.
@@ -51,7 +51,8 @@ void calculate(const Inputs& in, LineSink& out)
     const Solution& found = result.solutions.back();
 
     out.AddLine("");
-    out.AddLine("Spacing for a spark-over at " + in.text("voltage") + " kV: " + found.text + " cm");
+    out.AddLine("Spacing for a spark-over at " + in.text("voltage") +
+                " kV: " + readableNumber(Stored(fieldValue(found.text)).value()) + " cm");
     for (const std::string& line : found.row.lines)
         out.AddLine(line);
     out.AddQuantity(spacingQuantity, Stored(fieldValue(found.text)).value());

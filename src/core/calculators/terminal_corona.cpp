@@ -4,7 +4,7 @@
 
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
-#include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/sphere_above_floor.h"
 
@@ -53,7 +53,12 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Extended heightOverRadius = height / radius;
     if (!isolated && !sphereClearsFloor(heightOverRadius))
-        throw Error(ErrorKind::Refused, "The height must be more than the radius: the sphere would touch the floor",
+        throw Error(ErrorKind::Refused,
+                    "The height, " + readableNumberBeside(height.value(), radius.value()) +
+                        " cm, must exceed the radius, " + readableNumber(radius.value()) +
+                        " cm, by more than a billionth of it, " +
+                        readableNumber(static_cast<double>((radius * closestFloorClearance).value())) +
+                        " cm: nearer, the sphere would touch the floor",
                     "height");
 
     const Stored field{peekFieldOfSphere * density * surfaceFactor * (1 + peekRadiusTerm / sqrt(density * radius))};
@@ -67,26 +72,26 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored classic{classicBreakdownField * radius};  // kV
 
     // Every number is formatted before the first line, so a fault appends nothing.
-    const std::string densityText = FixedText(density, 6, 4);
-    const std::string fieldText = FixedText(field, 7, 2);
-    const std::string factorText = FixedText(factor, 6, 3);
-    const std::string voltageText = FixedText(voltage, 7, 1);
-    const std::string classicText = FixedText(classic, 7, 1);
-    const std::string capacitanceText = FixedText(capacitancePicofarads, 7, 2);
-    const std::string chargeText = FixedText(onsetCharge, 9, 4);
-    const std::string energyText = FixedText(onsetEnergy, 9, 4);
+    const std::string densityText = readableNumber(density.value());
+    const std::string fieldText = readableNumber(field.value());
+    const std::string factorText = readableNumber(factor.value());
+    const std::string voltageText = readableNumber(voltage.value());
+    const std::string classicText = readableNumber(classic.value());
+    const std::string capacitanceText = readableNumber(capacitancePicofarads.value());
+    const std::string chargeText = readableNumber(onsetCharge.value());
+    const std::string energyText = readableNumber(onsetEnergy.value());
 
     out.AddLine("");
     out.AddLine("Terminal and corona: sphere of radius " + in.text("radius") + " cm, " +
                 (isolated ? std::string("isolated") : "centre " + in.text("height") + " cm above an earthed floor") +
                 ", surface factor " + in.text("surface_factor"));
     out.AddLine("Air: " + airText(in) + ", relative density δ = " + densityText);
-    out.AddLine("Corona onset field:       " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
+    out.AddLine("Corona onset field:      " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
     out.AddQuantity(onsetField, field.value());
     out.AddQuantity(fieldFactor, factor.value());
-    out.AddLine("Corona onset voltage:     " + voltageText + " kV (30 kV/cm × R: " + classicText + " kV)");
+    out.AddLine("Corona onset voltage:    " + voltageText + " kV (30 kV/cm × R: " + classicText + " kV)");
     out.AddQuantity(onsetVoltage, voltage.value());
-    out.AddLine("Capacitance:              " + capacitanceText + " pF");
+    out.AddLine("Capacitance:             " + capacitanceText + " pF");
     out.AddQuantity(capacitance, capacitancePicofarads.value());
     out.AddLine("Charge at onset voltage: " + chargeText + " µC");
     out.AddQuantity(charge, onsetCharge.value());

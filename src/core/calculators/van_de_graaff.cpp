@@ -5,6 +5,7 @@
 #include "core/calculators/build_checks.h"
 #include "core/constants.h"
 #include "core/number/fixed_text.h"
+#include "core/number/readable_number.h"
 
 namespace voltaro {
 namespace {
@@ -58,8 +59,9 @@ void calculate(const Inputs& in, LineSink& out)
     warnOf(out, notPositive("pulley diameter", dp.value()));
     warnOf(out, notPositive("distance between the pulley centres", s.value()));
     if (v > vmax && vmax > 0)
-        out.AddWarning("the terminal voltage, " + FixedText(0.001L * v, 0, 1) + " kV, is more than the " +
-                       FixedText(vmaxKilovolts, 0, 1) + " kV the terminal holds before the air breaks down");
+        out.AddWarning("the terminal voltage, " + readableNumber(static_cast<double>((0.001L * v).value())) +
+                       " kV, is more than the " + readableNumber(static_cast<double>(vmaxKilovolts.value())) +
+                       " kV the terminal holds before the air breaks down");
 
     const Stored beltLength{(2 * s) + (pi * dp)};  // cm
     appendValue(out, "Belt length: ", beltLengthQuantity, beltLength, 5, 1);

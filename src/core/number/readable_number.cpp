@@ -53,4 +53,20 @@ std::string readableNumber(double value, int digits)
     return mantissa + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
 }
 
+std::string readableNumberBeside(double value, double other)
+{
+    std::string text = readableNumber(value);
+    if (value == other || text != readableNumber(other))
+        return text;
+    // In full, so that a rounded text cannot seem to lie on the other side of `other`.
+    for (int digits = 7; digits < 17; ++digits) {
+        text = readableNumber(value, digits);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == value)
+            return text;
+    }
+    return readableNumber(value, 17);
+}
+
 }  // namespace voltaro

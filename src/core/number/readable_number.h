@@ -11,4 +11,9 @@ namespace voltaro {
 // and JSON keep every digit).
 std::string readableNumber(double value, int digits = 6);
 
+// `value` as readableNumber shows it, or in full (the fewest digits that read
+// back to it) where that would read as `other` while it differs from it: a
+// value beside the limit it crossed ("6.750000000001" beside 6.75, not "6.75").
+std::string readableNumberBeside(double value, double other);
+
 }  // namespace voltaro

@@ -27,9 +27,10 @@ Extended relativeAirDensity(Extended pressure, Extended temperature);
 Extended standardAtmospherePressure(Extended altitude);
 
 // Reads the temperature, the choice and the pressure or the altitude it names
-// from `in`, reporting them as inputs, and reports and returns δ. Air with no
-// density (a pressure or an absolute temperature not above 0, an altitude
-// above the standard atmosphere's top) is an invalid floating-point operation.
+// from `in`, reporting them as inputs, and reports and returns δ. Refuses,
+// naming the box, a temperature not above absolute zero, a pressure not above
+// 0 and an altitude outside the standard atmosphere's troposphere, -2000 to
+// 11000 m.
 Stored readRelativeAirDensity(const Inputs& in, LineSink& out);
 
 }  // namespace voltaro

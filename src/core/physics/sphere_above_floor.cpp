@@ -1,16 +1,17 @@
 #include "core/physics/sphere_above_floor.h"
 
+#include <boost/math/differentiation/autodiff.hpp>
 #include <boost/math/tools/series.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 namespace voltaro {
 namespace {
 
-constexpr long double closestGapOverRadius = 1e-9L;
-// At the closest gap α ≈ √(2·10^-9): about 10^6 terms reach the tolerance.
+// Summed term by term only from α = fewestTermsAlpha on: about 22,000 terms.
 constexpr std::uintmax_t mostTerms = 4'000'000;
 constexpr long double tolerance = std::numeric_limits<long double>::epsilon();
 
@@ -60,11 +61,67 @@ struct FieldTerms {
     }
 };
 
+// Closer to the floor than this α, the series need more terms than a calculation
+// has time for (about 22,000 here, a million at the closest gap): their first
+// terms are summed, and the rest by the Euler–Maclaurin formula.
+constexpr long double fewestTermsAlpha = 2e-3L;
+constexpr int termsSummed = 2000;
+
+// The n-th term of each series as a function of a real n, in closed form: the
+// n-th image inside the sphere holds sinh α / sinh(n·α) at sinh((n − 1)·α) /
+// sinh(n·α) from the centre, so its distances to the surface point and to the
+// mirror image are 2·sinh(α/2)·cosh((n ∓ 1/2)·α) / sinh(n·α).
+template <typename Real>
+Real capacitanceTerm(Real n, long double alpha)
+{
+    using std::sinh;
+    return std::sinh(alpha) / sinh(n * alpha);
+}
+
+template <typename Real>
+Real fieldTerm(Real n, long double alpha)
+{
+    using std::cosh;
+    using std::sinh;
+    const long double halfSinh = std::sinh(alpha / 2);
+    const Real own = cosh((n - 0.5L) * alpha);
+    const Real mirrored = cosh((n + 0.5L) * alpha);
+    return std::sinh(alpha) * sinh(n * alpha) / (4 * halfSinh * halfSinh) *
+           (1 / (own * own) + 1 / (mirrored * mirrored));
+}
+
+// Σ from n = 1 of `term`, whose integral from `from` to infinity is `tail(from)`:
+// the first terms summed, then the integral plus f/2 − f′/12 + f‴/720 − f⁽⁵⁾/30240
+// at the next (the Euler–Maclaurin formula: M. Abramowitz, I. A. Stegun,
+// Handbook of Mathematical Functions, 1964, 23.1.30). The terms change on a
+// scale of at least `termsSummed`, so what it leaves out is far below the
+// rounding of the sum.
+template <typename Term, typename Tail>
+long double eulerMaclaurinSum(Term term, Tail tail)
+{
+    long double sum = 0;
+    for (int n = 1; n < termsSummed; ++n)
+        sum += term(static_cast<long double>(n));
+    const long double from = termsSummed;
+    const auto derivatives = term(boost::math::differentiation::make_fvar<long double, 5>(from));
+    return sum + tail(from) + derivatives.derivative(0) / 2 - derivatives.derivative(1) / 12 +
+           derivatives.derivative(3) / 720 - derivatives.derivative(5) / 30240;
+}
+
+// ∫ from u0 to ∞ of sinh u / cosh²(u − c) du = cosh c / cosh(u0 − c) + sinh c · (π/2 − gd(u0 − c)),
+// gd the Gudermannian function, gd v = 2·atan(tanh(v/2)).
+long double sinhOverCoshSquaredTail(long double u0, long double c)
+{
+    const long double v = u0 - c;
+    const long double gudermannian = 2 * std::atan(std::tanh(v / 2));
+    return std::cosh(c) / std::cosh(v) + std::sinh(c) * (std::numbers::pi_v<long double> / 2 - gudermannian);
+}
+
 }  // namespace
 
 bool sphereClearsFloor(Extended heightOverRadius)
 {
-    return heightOverRadius - 1 > closestGapOverRadius;
+    return heightOverRadius - 1 > closestFloorClearance;
 }
 
 // C = 4π·ε0·R·sinh α · Σ 1/sinh(n·α), cosh α = h/R: the sum of the image charges
@@ -73,6 +130,12 @@ bool sphereClearsFloor(Extended heightOverRadius)
 Extended sphereAboveFloorCapacitanceRatio(Extended heightOverRadius)
 {
     const long double alpha = std::acosh(heightOverRadius.value());
+    if (alpha < fewestTermsAlpha) {
+        // The integral of 1 / sinh(n·α) from N to infinity is −ln tanh(N·α/2) / α.
+        return eulerMaclaurinSum(
+            [&](auto n) { return capacitanceTerm(n, alpha); },
+            [&](long double from) { return std::sinh(alpha) * -std::log(std::tanh(from * alpha / 2)) / alpha; });
+    }
     return sumSeries(CapacitanceTerms{alpha, std::sinh(alpha)});
 }
 
@@ -83,6 +146,16 @@ Extended sphereAboveFloorCapacitanceRatio(Extended heightOverRadius)
 // point is the sum of Coulomb fields of all of them, every one pointing to the floor.
 Extended sphereAboveFloorFieldFactor(Extended heightOverRadius)
 {
+    const long double alpha = std::acosh(heightOverRadius.value());
+    if (alpha < fewestTermsAlpha) {
+        const long double halfSinh = std::sinh(alpha / 2);
+        const long double scale = std::sinh(alpha) / (4 * halfSinh * halfSinh) / alpha;
+        return eulerMaclaurinSum([&](auto n) { return fieldTerm(n, alpha); },
+                                 [&](long double from) {
+                                     return scale * (sinhOverCoshSquaredTail(from * alpha, alpha / 2) +
+                                                     sinhOverCoshSquaredTail(from * alpha, -alpha / 2));
+                                 });
+    }
     return sumSeries(FieldTerms{heightOverRadius.value()});
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +44,10 @@ constexpr int voltageBits = 32;  // relative 2.3e-10
 constexpr std::uintmax_t rootIterations = 100;
 constexpr long double quadratureTolerance = 1e-12L;  // relative
 constexpr unsigned quadratureDepth = 10;
+// The shortest zone of ionisation integrated along its own length, cm.
+constexpr long double shortestZoneInCentimetres = 0.1L;
+// The roundings of the field excess a quadrature's tolerance allows for.
+constexpr long double roundingsResolved = 1024;
 
 // The root of `function` between `low` and `high`, where it changes sign; a
 // bracket that rounding has spoilt is an invalid operation.
@@ -63,7 +68,11 @@ long double solve(auto function, long double low, long double high)
 long double streamerVoltage(long double diameter, long double spacing, long double density,
                             SphereGapArrangement arrangement)
 {
-    const SphereGapField field(diameter / 2, spacing, arrangement);
+    return streamerVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double streamerVoltage(const SphereGapField& field, long double density)
+{
     const long double pressure = density * standardPressure;
     const long double threshold = criticalReducedField * pressure;  // kV/cm, where α = η
     constexpr long double surface = 0;
@@ -72,15 +81,26 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
     // ∫(α − η) dx over the ionising part of the path, less K, in units of C.
     const auto excessIonisation = [&](long double voltage) {
         const auto fieldExcess = [&](long double x) { return voltage * field.at(x) - threshold; };
-        if (fieldExcess(surface) <= 0)
+        const long double surfaceExcess = fieldExcess(surface);
+        if (surfaceExcess <= 0)
             return -streamerConstant;
+        // The excess is a difference of two fields; where it is a sliver of the threshold (a
+        // zone of ionisation thin against a vast gap), the rounding of that difference is the
+        // most a quadrature can resolve, and asking for more only halves the path to no end.
+        const long double resolvable =
+            roundingsResolved * std::numeric_limits<long double>::epsilon() * threshold / surfaceExcess;
+        const long double tolerance = std::max(quadratureTolerance, resolvable);
         const long double end = fieldExcess(middle) >= 0 ? middle : solve(fieldExcess, surface, middle);
-        const auto ionisation = [&](long double x) {
-            const long double excess = std::max(fieldExcess(x), 0.0L) / pressure;
+        // The quadrature's error estimate has a floor of the rounding of the integrand's mean
+        // over the interval's length, which a relative tolerance cannot reach on a zone of a few
+        // nanometres: below a millimetre it is integrated over the fraction of the way, 0 to 1.
+        const long double scale = end < shortestZoneInCentimetres ? end : 1;
+        const auto ionisation = [&](long double t) {
+            const long double excess = std::max(fieldExcess(scale * t), 0.0L) / pressure;
             return pressure * excess * excess;
         };
-        const long double integral = boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
-            ionisation, surface, end, quadratureDepth, quadratureTolerance);
+        const long double integral = scale * boost::math::quadrature::gauss_kronrod<long double, 31>::integrate(
+                                                 ionisation, 0.0L, end / scale, quadratureDepth, tolerance);
         return field.mirroredHalves() * integral - streamerConstant;
     };
 
@@ -100,17 +120,24 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
 long double surfaceFieldVoltage(long double diameter, long double spacing, long double density,
                                 SphereGapArrangement arrangement)
 {
-    const long double radius = diameter / 2;
-    const SphereGapField field(radius, spacing, arrangement);
-    const long double coronaField = peekField * density * (1 + peekLength / std::sqrt(density * radius));
+    return surfaceFieldVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double surfaceFieldVoltage(const SphereGapField& field, long double density)
+{
+    const long double coronaField = peekField * density * (1 + peekLength / std::sqrt(density * field.radius()));
     return coronaField / field.at(0);
 }
 
 long double sphereGapBreakdownVoltage(long double diameter, long double spacing, long double density,
                                       SphereGapArrangement arrangement)
 {
-    return std::max(streamerVoltage(diameter, spacing, density, arrangement),
-                    surfaceFieldVoltage(diameter, spacing, density, arrangement));
+    return sphereGapBreakdownVoltage(SphereGapField(diameter / 2, spacing, arrangement), density);
+}
+
+long double sphereGapBreakdownVoltage(const SphereGapField& field, long double density)
+{
+    return std::max(streamerVoltage(field, density), surfaceFieldVoltage(field, density));
 }
 
 }  // namespace voltaro

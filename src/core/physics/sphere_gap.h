@@ -26,4 +26,10 @@ long double streamerVoltage(long double diameter, long double spacing, long doub
 long double surfaceFieldVoltage(long double diameter, long double spacing, long double density,
                                 SphereGapArrangement arrangement);
 
+// The same three for the gap whose `field` is given, which a calculation at
+// several air densities builds once.
+long double sphereGapBreakdownVoltage(const SphereGapField& field, long double density);
+long double streamerVoltage(const SphereGapField& field, long double density);
+long double surfaceFieldVoltage(const SphereGapField& field, long double density);
+
 }  // namespace voltaro

@@ -2,8 +2,10 @@
 
 #include <boost/math/tools/series.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 #include "core/errors.h"
 
@@ -43,7 +45,8 @@ private:
     long double position_ = 0;
 };
 
-constexpr long double uniformBelow = 1e-4L;  // spacing / radius
+constexpr long double uniformBelow = 1e-4L;   // spacing / radius
+constexpr long double tabulatedBelow = 0.1L;  // spacing / radius
 // More than the images of the smallest gap not taken as uniform need.
 constexpr std::uintmax_t maximumImages = 100'000;
 
@@ -63,12 +66,46 @@ SphereGapField::SphereGapField(long double radius, long double spacing, SphereGa
         pathLength_ = spacing;
         mirroredHalves_ = 1;
     }
+    // Near contact the images gather about two points √(R·d) from the middle of the gap, far
+    // against the path, so the field along it is analytic well beyond its ends: its
+    // interpolant at Chebyshev points converges geometrically, and 16 of them reach the
+    // precision of long double (docs/sphere-gap-model.md).
+    if (!uniform_ && spacing < tabulatedBelow * radius) {
+        for (int j = 0; j < tabulatedPoints; ++j) {
+            const long double angle = std::numbers::pi_v<long double> * j / (tabulatedPoints - 1);
+            depths_[j] = pathLength_ / 2 * (1 - std::cos(angle));
+            fields_[j] = imageSum(depths_[j]);
+        }
+        tabulated_ = true;
+    }
 }
 
 long double SphereGapField::at(long double depth) const
 {
     if (uniform_)
         return 1 / spacing_;
+    if (!tabulated_)
+        return imageSum(depth);
+    // The barycentric formula for Chebyshev points of the second kind, weights (−1)^j halved
+    // at the ends (J.-P. Berrut, L. N. Trefethen, "Barycentric Lagrange interpolation", SIAM
+    // Review 46, 2004, eq. 5.4).
+    long double numerator = 0;
+    long double denominator = 0;
+    for (int j = 0; j < tabulatedPoints; ++j) {
+        const long double difference = depth - depths_[j];
+        if (difference == 0)
+            return fields_[j];
+        long double weight = (j % 2 == 0 ? 1 : -1) / difference;
+        if (j == 0 || j == tabulatedPoints - 1)
+            weight /= 2;
+        numerator += weight * fields_[j];
+        denominator += weight;
+    }
+    return numerator / denominator;
+}
+
+long double SphereGapField::imageSum(long double depth) const
+{
     ImagePairs pairs(radius_, centres_, depth);
     std::uintmax_t terms = maximumImages;
     const long double sum =

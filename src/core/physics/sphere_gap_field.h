@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace voltaro {
 
 // What a sphere faces across the gap.
@@ -18,7 +20,9 @@ enum class SphereGapArrangement {
 //
 // A gap below 1/10000 of the radius needs tens of thousands of images, and its
 // field differs from the uniform V/d by less than d/(3R), under 0.004 %: it is
-// taken as uniform.
+// taken as uniform. Up to 1/10 of the radius, where hundreds to thousands of
+// images are summed, the field is summed once at a few points of the path and
+// interpolated between them.
 class SphereGapField {
 public:
     // Radius and spacing in cm, both more than 0.
@@ -28,11 +32,17 @@ public:
     // along the path, 0 ≤ depth ≤ pathLength().
     long double at(long double depth) const;
     long double pathLength() const { return pathLength_; }
+    long double radius() const { return radius_; }
     // The gaps between the surface and the symmetry plane the path crosses:
     // two for two spheres, whose halves are mirror images, one for a plane.
     int mirroredHalves() const { return mirroredHalves_; }
 
+    // The points the field is summed at, when it is interpolated between them.
+    static constexpr int tabulatedPoints = 16;
+
 private:
+    long double imageSum(long double depth) const;
+
     long double radius_;
     long double spacing_;
     bool uniform_;
@@ -40,6 +50,9 @@ private:
     long double pathLength_;
     long double potential_;  // of the sphere, kV per kV across the gap
     int mirroredHalves_;
+    bool tabulated_ = false;
+    std::array<long double, tabulatedPoints> depths_{};
+    std::array<long double, tabulatedPoints> fields_{};
 };
 
 }  // namespace voltaro

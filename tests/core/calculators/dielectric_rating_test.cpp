@@ -20,9 +20,9 @@ TEST(DielectricRating, LeydenJarWallAtItsDefaults)
     EXPECT_EQ(result.message, "");
     EXPECT_EQ(result.lines,
               (Lines{"", "Dielectric rating: wall 0.25 cm, εr 2.26, 20 kV/mm, safety factor 3, 82.45 pF",
-                     "Puncture voltage:               50.0 kV", "Working voltage:                16.7 kV",
-                     "Charge at working voltage:    1.3742 µC", "Energy at working voltage:    0.0115 J",
-                     "Edge margin: at least   1.7 cm of bare dielectric around the plates' edges (rule of thumb: "
+                     "Puncture voltage:           50 kV", "Working voltage:            16.6667 kV",
+                     "Charge at working voltage:  1.37417 µC", "Energy at working voltage:  0.0114514 J",
+                     "Edge margin: at least 1.66667 cm of bare dielectric around the plates' edges (rule of thumb: "
                      "1 cm per 10 kV in air)",
                      "Strengths are short-time values of thin samples: thicker walls and long service stand less."}));
     EXPECT_EQ(result.cases.at("surface_flashover_note"), "edge_margin_needed");

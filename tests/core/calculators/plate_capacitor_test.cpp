@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "calculators/calculator_run.h"
 
 namespace voltaro {
@@ -98,6 +100,51 @@ TEST(PlateCapacitor, PlateLargerThanTheDielectricWithoutWarning)
     EXPECT_EQ(result.lines[6], "Plate length:      12.38 cm");
     EXPECT_EQ(result.message, "");
 }
+
+// One line of a worked case: the texts changed from the defaults, and the line they give.
+struct WorkedCase {
+    const char* name;
+    testing_support::Changes changes;
+    std::size_t line;
+    const char* text;
+};
+
+void PrintTo(const WorkedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlateCapacitorWorkedCaseTest : public testing::TestWithParam<WorkedCase> {};
+
+TEST_P(PlateCapacitorWorkedCaseTest, GivesItsLine)
+{
+    const auto result = run(plateCapacitor, GetParam().changes);
+    ASSERT_GT(result.lines.size(), GetParam().line) << result.message;
+    EXPECT_EQ(result.lines[GetParam().line], GetParam().text);
+}
+
+// The disk radius goes to the 6-byte real from extended precision: through a
+// double first, a radius just below a tie of the 6-byte real would round away
+// from zero.
+INSTANTIATE_TEST_SUITE_P(Cases, PlateCapacitorWorkedCaseTest,
+                         testing::Values(WorkedCase{"Defaults", {}, 9, "Disk capacitor plate radius:       2.86 cm"},
+                                         WorkedCase{"SquareByHand",
+                                                    {{"Et", "1"}, {"Ee", "1"}, {"Ex", "0"}, {"Ec", "2.2125"}},
+                                                    9,
+                                                    "Disk capacitor plate radius:       2.82 cm"},
+                                         WorkedCase{"HugeMarginBelowATie",
+                                                    {{"Er", "0"}, {"Ex", "172000000000000000"}},
+                                                    9,
+                                                    "Disk capacitor plate radius: -171999999999868928.00 cm"},
+                                         WorkedCase{"HugeMarginBelowAnotherTie",
+                                                    {{"Er", "0"}, {"Ex", "130000000000000000"}},
+                                                    9,
+                                                    "Disk capacitor plate radius: -129999999999934464.00 cm"},
+                                         WorkedCase{"NoDielectricWidthHugeMargin",
+                                                    {{"Ex", "+478e+14"}, {"Et", "00.372"}, {"Ew", "0e5"}, {"Ee", "38"}},
+                                                    9,
+                                                    "Disk capacitor plate radius: -47799999999967232.00 cm"}),
+                         [](const testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
 
 class PlateCapacitorFaultTest : public testing::TestWithParam<FaultCase> {};
 

@@ -82,12 +82,12 @@ TEST(SphereGapSpacing, DefaultsGiveTheSpacingAndItsLines)
                                                                          {"pressure", 101.325}}));
     EXPECT_EQ(found.lines, (testing_support::Lines{
                                "",
-                               "Spacing for a spark-over at 30 kV: 0.9263244239652189 cm",
+                               "Spacing for a spark-over at 30 kV: 0.926324 cm",
                                "",
                                "Sphere gap, two spheres, one earthed: D: 5 cm, d: 0.9263244239652189 cm",
-                               "Air: 20 °C, 101.325 kPa, relative density 1.0000",
-                               "Spark-over voltage: 30.00 kV peak (standard air: 30.00 kV; classic estimate at 30 "
-                               "kV/cm: 24.63 kV)",
+                               "Air: 20 °C, 101.325 kPa, relative density 1",
+                               "Spark-over voltage: 30 kV peak (standard air: 30 kV; classic estimate at 30 "
+                               "kV/cm: 24.628 kV)",
                            }));
 }
 
@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "voltage"},
         FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
-        FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"},
-        FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation, nullptr, ""}),
+        FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"}),
     testing_support::faultName);
 
 }  // namespace

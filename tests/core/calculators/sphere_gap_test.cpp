@@ -60,31 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"Defaults",
                   {},
                   {"", "Sphere gap, two spheres, one earthed: D: 5 cm, d: 1 cm",
-                   "Air: 20 °C, 101.325 kPa, relative density 1.0000",
-                   "Spark-over voltage: 32.09 kV peak (standard air: 32.09 kV; classic estimate at 30 kV/cm: "
-                   "26.34 kV)"},
+                   "Air: 20 °C, 101.325 kPa, relative density 1",
+                   "Spark-over voltage: 32.0907 kV peak (standard air: 32.0907 kV; classic estimate at 30 kV/cm: "
+                   "26.3392 kV)"},
                   "calibrated"},
         LinesCase{"AltitudeAsTyped",
                   {{"diameter", "2.0"}, {"spacing", "1e0"}, {"air_given_by", "1"}, {"altitude", "1500"}},
                   {"", "Sphere gap, two spheres, one earthed: D: 2.0 cm, d: 1e0 cm",
-                   "Air: 20 °C, 1500 m above sea level, relative density 0.8345",
-                   "Spark-over voltage: 26.58 kV peak (standard air: 30.82 kV; classic estimate at 30 kV/cm: "
-                   "21.96 kV)"},
+                   "Air: 20 °C, 1500 m above sea level, relative density 0.834503",
+                   "Spark-over voltage: 26.5756 kV peak (standard air: 30.8227 kV; classic estimate at 30 kV/cm: "
+                   "21.9615 kV)"},
                   "calibrated"},
-        LinesCase{"SphereToPlaneIsOutside",
-                  {{"arrangement", "1"}},
-                  {"", "Sphere gap, sphere to earthed plane: D: 5 cm, d: 1 cm",
-                   "Air: 20 °C, 101.325 kPa, relative density 1.0000",
-                   "Spark-over voltage: 30.44 kV peak (standard air: 30.44 kV; classic estimate at 30 kV/cm: "
-                   "23.29 kV)",
+        LinesCase{
+            "SphereToPlaneIsOutside",
+            {{"arrangement", "1"}},
+            {"", "Sphere gap, sphere to earthed plane: D: 5 cm, d: 1 cm", "Air: 20 °C, 101.325 kPa, relative density 1",
+             "Spark-over voltage: 30.4445 kV peak (standard air: 30.4445 kV; classic estimate at 30 kV/cm: "
+             "23.2892 kV)",
+             outside},
+            "outside_calibrated_range"},
+        // Values of our own lines at six significant digits: a small one is not hidden as 0.00.
+        LinesCase{"TinyGapShowsItsVoltage",
+                  {{"diameter", "1e-2"}, {"spacing", "1e-6"}},
+                  {"", "Sphere gap, two spheres, one earthed: D: 1e-2 cm, d: 1e-6 cm",
+                   "Air: 20 °C, 101.325 kPa, relative density 1",
+                   "Spark-over voltage: 0.00678906 kV peak (standard air: 0.00678906 kV; classic estimate at 30 "
+                   "kV/cm: 2.9998e-5 kV)",
                    outside},
                   "outside_calibrated_range"},
         LinesCase{"BeyondTheDiameter",
                   {{"diameter", "2"}, {"spacing", "2.5"}},
                   {"", "Sphere gap, two spheres, one earthed: D: 2 cm, d: 2.5 cm",
-                   "Air: 20 °C, 101.325 kPa, relative density 1.0000",
-                   "Spark-over voltage: 52.64 kV peak (standard air: 52.64 kV; classic estimate at 30 kV/cm: "
-                   "37.50 kV)",
+                   "Air: 20 °C, 101.325 kPa, relative density 1",
+                   "Spark-over voltage: 52.635 kV peak (standard air: 52.635 kV; classic estimate at 30 kV/cm: "
+                   "37.5 kV)",
                    outside},
                   "outside_calibrated_range"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -133,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   "altitude"},
         FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
-        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation},
-        FaultCase{"NoPressure", {{"pressure", "0"}}, 0, invalidOperation}),
+        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation}),
     testing_support::faultName);
 
 }  // namespace

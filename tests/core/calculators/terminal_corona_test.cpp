@@ -100,12 +100,12 @@ TEST(TerminalCorona, LinesEchoTheInputsAndPutTheClassicFigureBesideTheOnset)
     EXPECT_EQ(result.lines, (testing_support::Lines{
                                 "",
                                 "Terminal and corona: sphere of radius 10 cm, isolated, surface factor 1",
-                                "Air: 20 °C, 101.325 kPa, relative density δ = 1.0000",
-                                "Corona onset field:         31.84 kV/cm, highest surface field  1.000 × V/R",
-                                "Corona onset voltage:       318.4 kV (30 kV/cm × R:   300.0 kV)",
-                                "Capacitance:                11.13 pF",
-                                "Charge at onset voltage:    3.5432 µC",
-                                "Energy at onset voltage:    0.5642 J",
+                                "Air: 20 °C, 101.325 kPa, relative density δ = 1",
+                                "Corona onset field:      31.8448 kV/cm, highest surface field 1 × V/R",
+                                "Corona onset voltage:    318.448 kV (30 kV/cm × R: 300 kV)",
+                                "Capacitance:             11.1265 pF",
+                                "Charge at onset voltage: 3.54321 µC",
+                                "Energy at onset voltage: 0.564163 J",
                             }));
     const auto above = run(terminalCorona, {{"altitude", "1500"}, {"air_given_by", "1"}});
     ASSERT_EQ(above.lines.size(), 8u);
@@ -122,22 +122,40 @@ TEST_P(TerminalCoronaFaultTest, AppendsNothing)
     testing_support::expectStopsAt(terminalCorona, GetParam());
 }
 
-constexpr const char* touchesTheFloor = "The height must be more than the radius: the sphere would touch the floor";
-
+// The rule stated with the height beside the least it may be.
 INSTANTIATE_TEST_SUITE_P(
     Faults, TerminalCoronaFaultTest,
     testing::Values(
-        FaultCase{"HeightOfTheRadius", {{"height", "6.75"}}, 0, touchesTheFloor, nullptr, "height"},
-        FaultCase{"BelowTheFloor", {{"height", "-60"}}, 0, touchesTheFloor, nullptr, "height"},
+        FaultCase{"HeightOfTheRadius",
+                  {{"height", "6.75"}},
+                  0,
+                  "The height, 6.75 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
+                  "nearer, the sphere would touch the floor",
+                  nullptr,
+                  "height"},
+        FaultCase{"JustMoreThanTheRadius",
+                  {{"height", "6.750000000001"}},
+                  0,
+                  "The height, 6.750000000001 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, "
+                  "6.75e-9 cm: nearer, the sphere would touch the floor",
+                  nullptr,
+                  "height"},
+        FaultCase{"BelowTheFloor",
+                  {{"height", "-60"}},
+                  0,
+                  "The height, -60 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
+                  "nearer, the sphere would touch the floor",
+                  nullptr,
+                  "height"},
         FaultCase{"WithinABillionthOfTheRadius",
                   {{"radius", "1"}, {"height", "1.0000000005"}},
                   0,
-                  touchesTheFloor,
+                  "The height, 1.0000000005 cm, must exceed the radius, 1 cm, by more than a billionth of it, 1e-9 cm: "
+                  "nearer, the sphere would touch the floor",
                   nullptr,
                   "height"},
         FaultCase{"NoRadius", {{"radius", "0"}}, 0, divisionByZero},
         FaultCase{"NegativeRadiusIsolated", {{"radius", "-1"}, {"surroundings", "1"}}, 0, invalidOperation},
-        FaultCase{"NoAir", {{"pressure", "0"}}, 0, invalidOperation},
         FaultCase{
             "RefusedText", {{"surface_factor", "0,9"}}, 0, "'0,9' is not a valid number", nullptr, "surface_factor"}),
     testing_support::faultName);

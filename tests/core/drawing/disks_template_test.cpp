@@ -123,13 +123,12 @@ TEST_P(TwoDisksTemplateRefusal, SaysWhichSize)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TwoDisksTemplateRefusal,
     testing::Values(
-        RefusalCase{
-            "NoPlate",
-            {0, 0, 0, DiskPlacement::OppositeCorners},
-            "Cannot draw the template: the plate's largest size is 0.00 cm, and every size must be more than 0"},
+        RefusalCase{"NoPlate",
+                    {0, 0, 0, DiskPlacement::OppositeCorners},
+                    "Cannot draw the template: the plate's largest size is 0 cm, and every size must be more than 0"},
         RefusalCase{"NegativeSmaller",
                     {100, -50, -25, DiskPlacement::SideBySide},
-                    "Cannot draw the template: the plate's smaller size is -50.00 cm, and every size must be more "
+                    "Cannot draw the template: the plate's smaller size is -50 cm, and every size must be more "
                     "than 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -140,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"NoLength",
                     {{"Eh", "0"}},
-                    "Cannot draw the template: the plate length is 0.00 cm, and every size must be more than 0"},
+                    "Cannot draw the template: the plate length is 0 cm, and every size must be more than 0"},
         RefusalCase{"NegativeDiameter",
                     {{"Edmax", "-10"}, {"Edmin", "-10"}},
-                    "Cannot draw the template: the external plate's top diameter is -10.00 cm, and every size must "
+                    "Cannot draw the template: the external plate's top diameter is -10 cm, and every size must "
                     "be more than 0"},
         RefusalCase{"MoreThanAFullTurn",
                     {{"Edmax", "40"}},
-                    "Cannot draw the template: the external plate's angle is 377.44 degrees, a full turn or more, so "
+                    "Cannot draw the template: the external plate's angle is 377.438 degrees, a full turn or more, so "
                     "no cup of these sizes unrolls flat"},
         RefusalCase{"CalculationFaults", {{"Es", "0"}}, divisionByZero},
         RefusalCase{"RefusedText", {{"Eh", "5 cm"}}, "'5 cm' is not a valid number"}),

@@ -92,22 +92,23 @@ TEST_P(PlateCapacitorTemplateRefusal, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PlateCapacitorTemplateRefusal,
     testing::Values(
-        RefusalCase{"LargerThanItsDielectric",
-                    {{"Ec", "200"}},
-                    "Cannot draw the template: the capacitor plate, 12.38 x 12.38 cm, is larger than its dielectric, "
-                    "10.00 x 10.00 cm"},
+        RefusalCase{
+            "LargerThanItsDielectric",
+            {{"Ec", "200"}},
+            "Cannot draw the template: the capacitor plate, 12.3846 x 12.3846 cm, is larger than its dielectric, "
+            "10 x 10 cm"},
         RefusalCase{"NegativePlate",
                     {{"Ec", "0.1"}},
-                    "Cannot draw the template: the capacitor plate width is -0.27 cm, and every size must be more "
+                    "Cannot draw the template: the capacitor plate width is -0.274811 cm, and every size must be more "
                     "than 0"},
         RefusalCase{"NoDielectric",
                     {{"Ew", "0"}},
-                    "Cannot draw the template: the dielectric plate width is 0.00 cm, and every size must be more "
+                    "Cannot draw the template: the dielectric plate width is 0 cm, and every size must be more "
                     "than 0"},
         RefusalCase{"CornerBeyondHalfThePlate",
                     {{"Er", "3"}},
-                    "Cannot draw the template: the corner radius, 3.00 cm, is more than half the capacitor plate's "
-                    "smaller side, 2.89 cm"},
+                    "Cannot draw the template: the corner radius, 3 cm, is more than half the capacitor plate's "
+                    "smaller side, 2.89227 cm"},
         RefusalCase{"CalculationFaults", {{"Ee", "0"}}, divisionByZero}),
     [](const auto& info) { return std::string(info.param.name); });
 

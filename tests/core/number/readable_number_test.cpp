@@ -53,5 +53,15 @@ TEST(ReadableNumber, TakesOtherPrecisionsAndIgnoresTheLocale)
     std::setlocale(LC_ALL, before.c_str());
 }
 
+TEST(ReadableNumber, BesideALimitTakesTheDigitsThatTellThemApart)
+{
+    EXPECT_EQ(readableNumberBeside(-300, -273.15), "-300");
+    EXPECT_EQ(readableNumberBeside(6.750000000001, 6.75), "6.750000000001");
+    EXPECT_EQ(readableNumberBeside(-273.1500001, -273.15), "-273.1500001");
+    EXPECT_EQ(readableNumberBeside(6.75, 6.75), "6.75");
+    // Neighbouring doubles need every digit.
+    EXPECT_EQ(readableNumberBeside(std::nextafter(1.0, 2.0), 1), "1.0000000000000002");
+}
+
 }  // namespace
 }  // namespace voltaro

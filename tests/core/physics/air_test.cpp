@@ -5,13 +5,13 @@
 #include <string>
 
 #include "calculators/calculator_run.h"
+#include "core/calculator.h"
 #include "core/errors.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
-using testing_support::invalidOperation;
 using testing_support::run;
 
 // A calculator that only reads the air, to see what the reader reports.
@@ -80,6 +80,41 @@ struct NoAirCase {
     const char* name;
     Changes changes;
     std::string message;
+    std::string field;  // the box refused
+};
+
+// The refusals of air no formula can take, each naming its box, its value and the limit.
+const NoAirCase noAirCases[] = {
+    {"NoPressure", {{"pressure", "0"}}, "No such air: the pressure, 0 kPa, is not more than 0 kPa", "pressure"},
+    {"NegativePressure", {{"pressure", "-5"}}, "No such air: the pressure, -5 kPa, is not more than 0 kPa", "pressure"},
+    {"BelowAbsoluteZero",
+     {{"temperature", "-300"}},
+     "No such air: the temperature, -300 °C, is below absolute zero, -273.15 °C",
+     "temperature"},
+    {"JustBelowAbsoluteZero",
+     {{"temperature", "-273.1500001"}},
+     "No such air: the temperature, -273.1500001 °C, is below absolute zero, -273.15 °C",
+     "temperature"},
+    {"AtAbsoluteZero",
+     {{"temperature", "-273.15"}},
+     "No such air: the temperature, -273.15 °C, is absolute zero; air is only above it",
+     "temperature"},
+    {"AboveTheAtmosphere",
+     {{"air_given_by", "1"}, {"altitude", "1e5"}},
+     "Outside the standard atmosphere: the altitude, 100000 m, is above 11000 m, the top of the troposphere, where "
+     "its formula ends",
+     "altitude"},
+    {"JustAboveTheTroposphere",
+     {{"air_given_by", "1"}, {"altitude", "11000.001"}},
+     "Outside the standard atmosphere: the altitude, 11000.001 m, is above 11000 m, the top of the troposphere, where "
+     "its formula ends",
+     "altitude"},
+    {"BelowTheTroposphere",
+     {{"air_given_by", "1"}, {"altitude", "-2500"}},
+     "Outside the standard atmosphere: the altitude, -2500 m, is below -2000 m, the base of the troposphere, where "
+     "its formula begins",
+     "altitude"},
+    {"MalformedTemperature", {{"temperature", "warm"}}, "'warm' is not a valid number", "temperature"},
 };
 
 class NoAirTest : public testing::TestWithParam<NoAirCase> {};
@@ -88,17 +123,39 @@ TEST_P(NoAirTest, IsRefusedBeforeDensityIsReported)
 {
     const auto result = run(airOnly, GetParam().changes);
     EXPECT_EQ(result.message, GetParam().message);
+    EXPECT_EQ(result.field, GetParam().field);
     EXPECT_TRUE(result.quantities.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Air, NoAirTest,
-    testing::Values(NoAirCase{"NoPressure", {{"pressure", "0"}}, invalidOperation},
-                    NoAirCase{"NegativePressure", {{"pressure", "-1"}}, invalidOperation},
-                    NoAirCase{"BelowAbsoluteZero", {{"temperature", "-300"}}, invalidOperation},
-                    NoAirCase{"AboveTheAtmosphere", {{"air_given_by", "1"}, {"altitude", "50000"}}, invalidOperation},
-                    NoAirCase{"MalformedTemperature", {{"temperature", "warm"}}, "'warm' is not a valid number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Air, NoAirTest, testing::ValuesIn(noAirCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every calculator that takes air refuses it as the reader does, appending nothing.
+TEST(NoAir, IsRefusedByEveryCalculatorThatTakesAir)
+{
+    std::size_t takingAir = 0;
+    for (const Calculator* calculator : calculators()) {
+        if (!calculator->field(airTemperatureField.name))
+            continue;
+        ++takingAir;
+        for (const NoAirCase& c : noAirCases) {
+            const auto result = run(*calculator, c.changes);
+            EXPECT_EQ(result.message, c.message) << calculator->name << " " << c.name;
+            EXPECT_EQ(result.field, c.field) << calculator->name << " " << c.name;
+            EXPECT_TRUE(result.lines.empty()) << calculator->name << " " << c.name;
+        }
+    }
+    EXPECT_GT(takingAir, 0u);
+}
+
+TEST(StandardAtmosphere, HoldsToTheEndsOfTheTroposphere)
+{
+    // ISO 2533's table: 22.632 kPa at 11 km, 127.774 kPa at -2 km.
+    EXPECT_NEAR(run(airOnly, {{"air_given_by", "1"}, {"altitude", "11000"}}).quantity("relative_air_density"),
+                22.632L / 101.325L, 2e-5L);
+    EXPECT_NEAR(run(airOnly, {{"air_given_by", "1"}, {"altitude", "-2000"}}).quantity("relative_air_density"),
+                127.774L / 101.325L, 2e-5L);
+}
 
 }  // namespace
 }  // namespace voltaro

@@ -110,5 +110,51 @@ TEST(SphereAboveFloor, ASphereClearsTheFloorByMoreThanABillionthOfItsRadius)
     EXPECT_FALSE(sphereClearsFloor(-3));
 }
 
+// Both series summed term by term, as far as it takes: the images of Kelvin's
+// construction for the field, Σ sinh α / sinh(n·α) for the capacitance.
+struct DirectSums {
+    long double capacitance = 0;
+    long double field = 0;
+};
+
+DirectSums directSums(long double x)
+{
+    DirectSums sums;
+    const long double alpha = std::acosh(x);
+    for (long double n = 1;; ++n) {
+        const long double term = std::sinh(alpha) / std::sinh(n * alpha);
+        sums.capacitance += term;
+        if (term < 1e-22L * sums.capacitance)
+            break;
+    }
+    long double charge = 1;
+    long double position = 0;
+    for (;;) {
+        const long double own = 1 - position;
+        const long double mirrored = 2 * x - position - 1;
+        const long double term = charge / (own * own) + charge / (mirrored * mirrored);
+        sums.field += term;
+        if (term < 1e-22L * sums.field)
+            break;
+        charge = charge / (2 * x - position);
+        position = 1 / (2 * x - position);
+    }
+    return sums;
+}
+
+// Close to the floor the series are summed to a few thousand terms and their
+// tails taken in closed form; they stay the series summed to the end, within
+// the rounding the image recursion gathers over its hundreds of thousands of
+// terms.
+TEST(SphereAboveFloor, NearTheFloorTheSeriesKeepTheirSums)
+{
+    for (const long double alpha : {1.99e-3L, 1e-3L, 3e-4L, 1e-4L}) {
+        const long double x = std::cosh(alpha);
+        const DirectSums direct = directSums(x);
+        EXPECT_NEAR(sphereAboveFloorCapacitanceRatio(x).value() / direct.capacitance, 1, 1e-15L) << alpha;
+        EXPECT_NEAR(sphereAboveFloorFieldFactor(x).value() / direct.field, 1, 1e-13L) << alpha;
+    }
+}
+
 }  // namespace
 }  // namespace voltaro

@@ -1,4 +1,5 @@
 #include "core/physics/sphere_gap.h"
+#include "core/physics/sphere_gap_field.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,64 @@ TEST(SphereGapBreakdown, TendsToTheUniformFieldLaw)
         const long double pd = 1.01325L * density * 0.01L;
         EXPECT_NEAR(streamerVoltage(100, 0.01L, density, twoSpheres) / (24.36L * pd + 6.72L * std::sqrt(pd)), 1.0L,
                     1e-3L);
+    }
+}
+
+// The field on the axis summed straight from Kelvin's images, a fixed number of
+// them, far more than the closest gap interpolated needs: sphere 1 at
+// `potential` holds q0 = potential·R at its centre, each image of a charge q at
+// b from its centre is q·R/b at R²/b, and sphere 2 holds the mirror images.
+long double imageSumReference(long double radius, long double centres, long double potential, long double depth)
+{
+    const long double point = radius + depth;  // from the centre of sphere 1
+    long double charge = potential * radius;
+    long double position = 0;
+    long double field = 0;
+    for (int n = 0; n < 40'000; ++n) {
+        field += charge / ((point - position) * (point - position)) +
+                 charge / ((centres - position - point) * (centres - position - point));
+        charge = charge * radius / (centres - position);
+        position = radius * radius / (centres - position);
+    }
+    return field;
+}
+
+// Near contact the field is interpolated between a few points of the path; it
+// stays the image sum to the rounding of long double.
+TEST(SphereGapField, NearContactIsTheImageSum)
+{
+    for (const long double radius : {1e-4L, 2.5L, 1e3L}) {
+        for (const long double gapOverRadius : {1.0001e-4L, 1e-3L, 9.99e-3L, 0.0999L}) {
+            const long double spacing = gapOverRadius * radius;
+            for (const auto arrangement : {twoSpheres, sphereToPlane}) {
+                const bool plane = arrangement == sphereToPlane;
+                const SphereGapField field(radius, spacing, arrangement);
+                const long double centres = 2 * radius + (plane ? 2 : 1) * spacing;
+                for (int k = 0; k <= 12; ++k) {
+                    const long double depth = field.pathLength() * k / 12.3L;
+                    const long double reference = imageSumReference(radius, centres, plane ? 1 : 0.5L, depth);
+                    EXPECT_NEAR(field.at(depth) / reference, 1, 1e-16L)
+                        << "R = " << radius << ", d/R = " << gapOverRadius << ", depth = " << depth;
+                }
+            }
+        }
+    }
+}
+
+// A gap a hundred-thousandth of a millimetre wide between spheres of a
+// hundredth of one: the field is all but uniform, so the streamer criterion is
+// Schumann's law, as for large spheres.
+TEST(SphereGapBreakdown, TinySpheresNearContactFollowTheUniformFieldLaw)
+{
+    const struct {
+        long double diameter;
+        long double spacing;
+    } gaps[] = {{1e-3L, 5.001e-8L}, {1e-4L, 1e-8L}, {1e-2L, 1e-6L}, {1e-6L, 1e-8L}};
+    for (const auto& gap : gaps) {
+        const long double pd = 1.01325L * gap.spacing;
+        EXPECT_NEAR(streamerVoltage(gap.diameter, gap.spacing, 1, twoSpheres) / (24.36L * pd + 6.72L * std::sqrt(pd)),
+                    1.0L, 2 * gap.spacing / gap.diameter + 1e-6L)
+            << gap.diameter << " " << gap.spacing;
     }
 }
 
