@@ -64,11 +64,12 @@ BuildProblems ringProblems(double inner, double outer, double faces)
 {
     BuildProblems problems;
     if (inner < 0)
-        problems.push_back("the inner radius of the charged ring is " + cmText(inner) + ", and cannot be less than 0");
+        problems.push_back("the inner radius of the charged ring is " + readableCm(inner) +
+                           ", and cannot be less than 0");
     note(problems, notPositive("outer radius of the charged ring", outer));
     if (inner >= outer)
-        problems.push_back("the inner radius of the charged ring, " + cmText(inner) +
-                           ", is not below its outer radius, " + cmText(outer));
+        problems.push_back("the inner radius of the charged ring, " + readableCm(inner) +
+                           ", is not below its outer radius, " + readableCm(outer));
     if (!(faces > 0))
         problems.push_back("the number of charged faces is " + readableNumber(faces) + ", and must be more than 0");
     return problems;
