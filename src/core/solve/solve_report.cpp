@@ -32,11 +32,10 @@ std::string withZeros(std::string text, int digits)
                                                       mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
     if (shown >= digits)
         return text;
-    std::string zeros(static_cast<std::size_t>(digits - shown), '0');
-    if (mantissa.find('.') == std::string_view::npos)
-        zeros.insert(0, ".");
-    text.insert(exponent, zeros);
-    return text;
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of a string inserted at its front.
+    std::string zeros = mantissa.find('.') == std::string_view::npos ? "." : "";
+    zeros.append(static_cast<std::size_t>(digits - shown), '0');
+    return text.substr(0, exponent) + zeros + text.substr(exponent);
 }
 
 // The value `text` reads as.
