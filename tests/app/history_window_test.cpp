@@ -22,12 +22,14 @@
 #include "app/session_recorder.h"
 #include "core/log/session_folder.h"
 #include "output/history_files.h"
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::writeBytes;
 
 class HistoryTest : public testing_support::VoltaroTest {
@@ -89,6 +91,11 @@ struct PressCase {
     std::string button;
     const Calculator* calculator;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.button;
+}
 
 std::vector<PressCase> pressCases()
 {

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/command_line_run.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 QString qText(std::string_view text)
 {

@@ -27,11 +27,14 @@
 #include "app/min_max_decimation.h"
 #include "app/plot_view.h"
 #include "app/plot_window.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // One CSV record split at its commas; the companion's numbers hold none.
 QStringList fields(const std::string& record)
@@ -498,6 +501,11 @@ struct PlotShotCase {
     bool readOut = false;         // with the pointer near the middle of the plot area
     const char* image = nullptr;  // a file Save image writes too, at its default size
 };
+
+void PrintTo(const PlotShotCase& c, std::ostream* os)
+{
+    *os << (c.name ? c.name : c.window);
+}
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
 

@@ -6,12 +6,14 @@
 
 #include "calculators/calculator_run.h"
 #include "core/errors.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
 using testing_support::invalidOperation;
+using testing_support::PrintTo;
 using testing_support::run;
 
 // A calculator that only reads the air, to see what the reader reports.

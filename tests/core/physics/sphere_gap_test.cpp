@@ -1,4 +1,5 @@
 #include "core/physics/sphere_gap.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr auto twoSpheres = SphereGapArrangement::TwoSpheres;
 constexpr auto sphereToPlane = SphereGapArrangement::SphereToPlane;
