@@ -17,10 +17,15 @@ bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (mainWindow_.isMinimized()) {
         for (QWidget* window : calculatorWindows_.built()) {
-            if (window->isVisible()) {
-                hidden_.emplace_back(window);
+            if (!window->isVisible())
+                continue;
+            hidden_.emplace_back(window);
+            // One minimised already stays with the window manager: hidden as well, it
+            // would be withdrawn while iconic, and Qt, clearing the state to show it
+            // again, maps it before it tells the window manager it is no longer
+            // iconic, so that it now and then came back minimised.
+            if (!window->isMinimized())
                 window->hide();
-            }
         }
     } else {
         // Not minimised: the calculator windows come back, restored, for they

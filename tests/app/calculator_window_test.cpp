@@ -11,11 +11,14 @@
 #include "core/calculator.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "support/case_name.h"
 #include "support/worked_examples.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 QString qText(std::string_view text)
 {
@@ -41,6 +44,11 @@ struct ButtonCase {
     std::string button;
     const Calculator* calculator;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.button;
+}
 
 // Every calculate button of every calculator window.
 std::vector<ButtonCase> calculateButtons()

@@ -19,11 +19,13 @@
 #include <optional>
 #include <string>
 
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using testing_support::ShownBox;
 
 std::string fileBytes(const QString& path)

@@ -23,6 +23,7 @@
 #include "app/session_recorder.h"
 #include "core/log/session_folder.h"
 #include "output/history_files.h"
+#include "support/case_name.h"
 #include "support/history_folder.h"
 #include "voltaro_fixture.h"
 
@@ -30,6 +31,7 @@ namespace voltaro {
 namespace {
 
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::writeBytes;
 
 class HistoryTest : public testing_support::VoltaroTest {
@@ -112,6 +114,11 @@ struct PressCase {
     std::string button;
     const Calculator* calculator;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.button;
+}
 
 std::vector<PressCase> pressCases()
 {

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "core/calculator_table.h"
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Keyboard = testing_support::VoltaroTest;
 
 QString qText(std::string_view text)
@@ -93,6 +95,11 @@ struct BoxCase {
     // The calculator's boxes that no earlier button of the window reads: those press `button`.
     std::vector<std::string> boxes;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.button;
+}
 
 // Every calculate button of every calculator window.
 std::vector<BoxCase> boxCases()

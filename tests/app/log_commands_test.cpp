@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -27,6 +28,7 @@ namespace {
 
 using testing_support::fileBytes;
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;

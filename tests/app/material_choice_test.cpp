@@ -12,11 +12,14 @@
 
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
+#include "support/case_name.h"
 #include "support/command_line_run.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 QString qText(std::string_view text)
 {

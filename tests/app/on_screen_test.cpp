@@ -1,9 +1,12 @@
 #include "app/on_screen.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct PlaceCase {
     const char* name;

@@ -28,11 +28,14 @@
 #include "app/plot_view.h"
 #include "app/plot_window.h"
 #include "core/number/readable_number.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // One CSV record split at its commas; the companion's numbers hold none.
 QStringList fields(const std::string& record)
@@ -502,6 +505,11 @@ struct PlotShotCase {
     const char* image = nullptr;   // a file Save image writes too, at its default size
     const char* target = nullptr;  // solved for, the first quantity's, when given
 };
+
+void PrintTo(const PlotShotCase& c, std::ostream* os)
+{
+    *os << (c.name ? c.name : c.window);
+}
 
 class PlotScreenshot : public PlotWindowTest, public ::testing::WithParamInterface<PlotShotCase> {};
 

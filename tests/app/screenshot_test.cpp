@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "app/template_window.h"
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // Saves a PNG of each window as it opens, default texts in its boxes (and of
 // the plate capacitor window showing a warning), into the folder
@@ -85,6 +88,11 @@ struct TemplateScreenshotCase {
     std::string file;
     std::string zoom = "Fit";
 };
+
+void PrintTo(const TemplateScreenshotCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.zoom;
+}
 
 std::vector<TemplateScreenshotCase> templateShots()
 {

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
@@ -23,6 +24,7 @@ namespace {
 
 using testing_support::fileBytes;
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 
 long long monotonicMs()

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // What voltaro-calc prints for a calculator and NAME=TEXT arguments.
 QStringList printedBy(const QString& calculator, const QStringList& texts)

@@ -3,12 +3,14 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "support/case_name.h"
 #include "version.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using testing_support::VoltaroTest;
 
 const QStringList introduction{

@@ -15,9 +15,12 @@
 #include "core/calculators/two_disks.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/page_plan.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // What a poppler tool prints; nothing when it fails.
 std::optional<QByteArray> run(const QString& program, const QStringList& arguments)

@@ -19,11 +19,13 @@
 #include "app/drawing_view.h"
 #include "app/template_window.h"
 #include "core/drawing/page_plan.h"
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using testing_support::ShownBox;
 
 struct ButtonCase {
@@ -31,6 +33,11 @@ struct ButtonCase {
     const char* button;
     const char* title;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.button;
+}
 
 class CuttingTemplateButton : public testing_support::VoltaroTest, public ::testing::WithParamInterface<ButtonCase> {
 protected:

@@ -21,10 +21,13 @@
 #include <vector>
 
 #include "core/design/design_texts.h"
+#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct WindowCase {
     const char* name;

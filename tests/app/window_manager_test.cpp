@@ -136,7 +136,9 @@ TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWi
     ASSERT_TRUE(QTest::qWaitFor([this] {
         return window("Form0").isMinimized() &&
                std::ranges::none_of(calculators,
-                                    [this](const std::string& name) { return window(name).isVisible(); }) &&
+                                    [this](const std::string& name) {
+                                        return window(name).isVisible() && !window(name).isMinimized();
+                                    }) &&
                property(window("Form0"), "_NET_WM_STATE").contains("HIDDEN");
     }));
     // And until the program has taken in what the window manager said.

@@ -14,6 +14,7 @@
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
 #include "core/number/fixed_text.h"
+#include "support/case_name.h"
 #include "support/command_line_run.h"
 #include "support/temp_folder.h"
 #include "support/worked_examples.h"
@@ -23,6 +24,7 @@ namespace {
 
 using testing_support::calc;
 using testing_support::linesOf;
+using testing_support::PrintTo;
 using testing_support::Result;
 
 TEST(CommandLine, PrintsTheLinesOfTheWorkedExample)
@@ -535,6 +537,8 @@ TEST(CommandLine, LineBreaksInsideATextStartNewLines)
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 class CommandLineTemplateTest : public testing::Test {
 protected:

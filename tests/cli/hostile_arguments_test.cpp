@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/command_line_run.h"
 #include "support/temp_folder.h"
@@ -22,6 +23,7 @@ namespace {
 
 using testing_support::calc;
 using testing_support::linesOf;
+using testing_support::PrintTo;
 using testing_support::Result;
 using testing_support::TempFolder;
 using testing_support::writeBytes;

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct TerminalTextCase {
     const char* name;

@@ -1,4 +1,5 @@
 #include "core/calculator.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 class CalculatorTable : public testing::TestWithParam<const Calculator*> {};
 

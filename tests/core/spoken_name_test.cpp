@@ -5,9 +5,12 @@
 #include <set>
 
 #include "core/calculator.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct SpokenCase {
     const char* name;

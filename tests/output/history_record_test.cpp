@@ -9,11 +9,13 @@
 
 #include "output/history_files.h"
 #include "output/json_lines_writer.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 
@@ -150,6 +152,11 @@ struct PartCase {
     std::optional<std::string> firstText;
     std::optional<int> choice;
 };
+
+void PrintTo(const PartCase& c, std::ostream* os)
+{
+    *os << c.edit.name;
+}
 
 class HistoryRecordPart : public testing::TestWithParam<PartCase> {};
 

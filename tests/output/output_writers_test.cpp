@@ -12,10 +12,12 @@
 #include "output/csv_writer.h"
 #include "output/json_lines_writer.h"
 #include "output/lines_writer.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Record = std::vector<std::string>;
 
 // An RFC 4180 reader: quoted fields with doubled quotes, records ending in LF.

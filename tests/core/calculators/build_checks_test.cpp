@@ -20,11 +20,13 @@
 #include "core/calculators/van_de_graaff.h"
 #include "core/drawing/cutting_template.h"
 #include "core/line_sink.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
+using testing_support::PrintTo;
 using testing_support::run;
 
 // A calculation and the warnings it gives, in order, whatever its lines.

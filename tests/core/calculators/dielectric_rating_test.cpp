@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -12,6 +13,7 @@ using testing_support::divisionByZero;
 using testing_support::FaultCase;
 using testing_support::Lines;
 using testing_support::overflow;
+using testing_support::PrintTo;
 using testing_support::run;
 
 TEST(DielectricRating, LeydenJarWallAtItsDefaults)

@@ -11,12 +11,14 @@
 #include "core/number/field_value.h"
 #include "core/number/fixed_text.h"
 #include "core/solve/solve.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
 using testing_support::FaultCase;
+using testing_support::PrintTo;
 using testing_support::run;
 
 constexpr long double pi = 3.14159265358979323851L;

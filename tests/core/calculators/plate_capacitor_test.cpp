@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -14,6 +15,7 @@ using testing_support::FaultCase;
 using testing_support::invalidOperation;
 using testing_support::Lines;
 using testing_support::overflow;
+using testing_support::PrintTo;
 using testing_support::run;
 
 TEST(PlateCapacitor, WorkedExample)

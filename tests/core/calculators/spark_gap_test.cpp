@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -13,6 +14,7 @@ using testing_support::FaultCase;
 using testing_support::invalidOperation;
 using testing_support::Lines;
 using testing_support::overflow;
+using testing_support::PrintTo;
 using testing_support::run;
 
 struct GapCase {

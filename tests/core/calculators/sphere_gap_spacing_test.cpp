@@ -7,6 +7,7 @@
 #include "calculators/calculator_run.h"
 #include "core/calculators/sphere_gap.h"
 #include "core/number/shortest_field_text.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
+using testing_support::PrintTo;
 using testing_support::run;
 
 struct RoundTripCase {

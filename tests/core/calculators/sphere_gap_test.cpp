@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -13,6 +14,7 @@ using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
 using testing_support::Lines;
+using testing_support::PrintTo;
 using testing_support::run;
 
 TEST(SphereGap, ReportsTheAirTheVoltagesAndTheClassicEstimate)

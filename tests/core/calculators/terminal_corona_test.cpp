@@ -6,6 +6,7 @@
 
 #include "calculators/calculator_run.h"
 #include "core/physics/sphere_above_floor.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
@@ -14,6 +15,7 @@ using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
+using testing_support::PrintTo;
 using testing_support::run;
 
 constexpr long double pi = 3.14159265358979323851L;

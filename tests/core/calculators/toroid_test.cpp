@@ -6,12 +6,14 @@
 
 #include "calculators/calculator_run.h"
 #include "field/torus_series.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
 using testing_support::FaultCase;
+using testing_support::PrintTo;
 using testing_support::run;
 
 // The isolated toroid against the toroidal-coordinate series: the capacitance

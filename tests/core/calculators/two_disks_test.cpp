@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::FaultCase;
 using testing_support::Lines;
+using testing_support::PrintTo;
 using testing_support::run;
 
 struct SizesCase {

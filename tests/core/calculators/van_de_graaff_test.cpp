@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_run.h"
+#include "support/case_name.h"
 #include "support/worked_examples.h"
 
 namespace voltaro {
@@ -10,6 +11,7 @@ namespace {
 
 using testing_support::FaultCase;
 using testing_support::Lines;
+using testing_support::PrintTo;
 using testing_support::run;
 
 const Lines& workedExample = testing_support::vanDeGraaffWorkedExample;

@@ -12,6 +12,7 @@
 
 #include "core/design/atomic_save.h"
 #include "core/design/design_file.h"
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/design_samples.h"
 #include "support/file_size_limit.h"
@@ -28,6 +29,7 @@ using testing_support::inChild;
 using testing_support::ioMessageOf;
 using testing_support::namesIn;
 using testing_support::nothingToPrepare;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/design/design_file.h"
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/design_samples.h"
 #include "support/temp_folder.h"
@@ -20,6 +21,7 @@ using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
 using testing_support::ioMessageOf;
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::Unprivileged;
 using testing_support::unprivilegedUser;

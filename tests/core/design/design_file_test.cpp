@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "support/design_samples.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +22,7 @@ using testing_support::defaultDesignBytes;
 using testing_support::fileBytes;
 using testing_support::ioMessageOf;
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/design/design_file.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct ReadCase {
     std::string name;

@@ -1,9 +1,12 @@
 #include "core/design/design_texts.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct LookCase {
     std::string name;

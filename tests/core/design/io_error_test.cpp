@@ -4,10 +4,13 @@
 
 #include <cerrno>
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct ErrnoCase {
     const char* name;

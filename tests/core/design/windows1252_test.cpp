@@ -1,9 +1,12 @@
 #include "core/design/windows1252.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(Windows1252, EveryByteSurvivesARoundTrip)
 {

@@ -10,10 +10,12 @@
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using namespace testing_support;
 
 struct PlateCase {

@@ -14,10 +14,12 @@
 #include "core/drawing/drawn_area.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using namespace testing_support;
 
 Drawing printedPart(double width, double height)

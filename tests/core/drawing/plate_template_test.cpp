@@ -9,10 +9,12 @@
 #include "core/drawing/cutting_template.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using namespace testing_support;
 
 struct PlateCase {

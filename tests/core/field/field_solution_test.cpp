@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/physics/sphere_above_floor.h"
 #include "field/torus_series.h"
+#include "support/case_name.h"
 
 namespace voltaro::field {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using testing_support::epsilon0;
 using testing_support::pi;
 using testing_support::picofarads;
+using testing_support::PrintTo;
 using testing_support::TorusSeries;
 
 TEST(TorusSeries, ThinRingApproachesItsAsymptote)

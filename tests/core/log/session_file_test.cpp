@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/log/session_folder.h"
+#include "support/case_name.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +18,7 @@ namespace {
 using testing_support::fileBytes;
 using testing_support::FileSizeLimit;
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::namesIn;
+using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "core/errors.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr long double largest = std::numeric_limits<long double>::max();
 constexpr long double inf = std::numeric_limits<long double>::infinity();

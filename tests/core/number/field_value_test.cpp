@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct ValueCase {
     const char* name;

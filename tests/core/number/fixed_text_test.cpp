@@ -1,4 +1,5 @@
 #include "core/number/fixed_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct FormatCase {
     const char* name;

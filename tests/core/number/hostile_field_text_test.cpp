@@ -9,9 +9,12 @@
 #include "core/errors.h"
 #include "core/number/extended.h"
 #include "core/number/field_value.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 // Whatever lands in an edit box is refused or computed, and any message stays
 // short enough for a message box.

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "core/errors.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct FormatCase {
     const char* name;

@@ -7,11 +7,13 @@
 #include "calculators/calculator_run.h"
 #include "core/calculator.h"
 #include "core/errors.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
 using testing_support::Changes;
+using testing_support::PrintTo;
 using testing_support::run;
 
 // A calculator that only reads the air, to see what the reader reports.

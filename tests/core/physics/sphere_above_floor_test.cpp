@@ -1,4 +1,5 @@
 #include "core/physics/sphere_above_floor.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr long double eulerGamma = 0.57721566490153286061L;
 

@@ -1,5 +1,6 @@
 #include "core/physics/sphere_gap.h"
 #include "core/physics/sphere_gap_field.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr auto twoSpheres = SphereGapArrangement::TwoSpheres;
 constexpr auto sphereToPlane = SphereGapArrangement::SphereToPlane;

@@ -1,4 +1,5 @@
 #include "core/plot/axis_ticks.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Texts = std::vector<std::string>;
 
 Texts textsOf(const std::vector<AxisTick>& ticks)

@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "core/sweep/calculation_row.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 struct JumpCase {
     const char* name;

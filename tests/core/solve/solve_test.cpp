@@ -15,9 +15,12 @@
 #include "core/solve/scan_points.h"
 #include "core/solve/solve_error.h"
 #include "core/sweep/calculation_row.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
+
+using testing_support::PrintTo;
 
 std::vector<std::string> textsOf(const SolveResult& result)
 {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/sweep/sweep_error.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Texts = std::vector<std::string>;
 
 Texts textsOf(const DecimalRange& range)

@@ -7,10 +7,12 @@
 
 #include "core/design/design_texts.h"
 #include "core/sweep/sweep_error.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Texts = std::vector<std::string>;
 
 std::vector<std::string> textsOf(const ListedTexts& list)

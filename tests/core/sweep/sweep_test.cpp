@@ -10,10 +10,12 @@
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/sweep/sweep_error.h"
+#include "support/case_name.h"
 
 namespace voltaro {
 namespace {
 
+using testing_support::PrintTo;
 using Texts = std::vector<std::string>;
 
 SweptField list(const std::string& name, Texts texts)
