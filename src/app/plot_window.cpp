@@ -42,13 +42,20 @@ QString shortestText(double value)
                                std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
-// The first quantity that differs between half and twice the first field's
+// The box the plot opens on: the first, or the next when the first holds a
+// list, whose text is no number to vary.
+std::size_t openingField(const Calculator& calculator)
+{
+    return calculator.fields.size() > 1 && calculator.fields.front().name == calculator.itemList.field ? 1 : 0;
+}
+
+// The first quantity that differs between half and twice the opening field's
 // value: the first worth a curve. The first of all when none does.
 std::size_t firstVarying(const Calculator& calculator, Inputs texts)
 {
     if (calculator.fields.empty())
         return 0;
-    const std::string_view field = calculator.fields.front().name;
+    const std::string_view field = calculator.fields[openingField(calculator)].name;
     std::array<std::vector<std::optional<long double>>, 2> ends;
     try {
         const long double value = fieldValue(texts.text(field)).value();
@@ -89,6 +96,7 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
         setWindowTitle(parent->windowTitle() + " - " + windowTitle());
     for (const FieldInfo& field : calculator_.fields)
         ui->CBfield->addItem(qText(field.label), qText(field.name));
+    ui->CBfield->setCurrentIndex(static_cast<int>(openingField(calculator_)));
     for (const QuantityInfo& quantity : calculator_.quantities) {
         auto* box = new QCheckBox(nameWithUnit(quantity), ui->Quantities);
         box->setObjectName(qText(quantity.name));

@@ -132,11 +132,18 @@ private:
             material(text);
             return;
         }
+        if (!calc_.itemList.item.empty() && given == calc_.itemList.item) {
+            listItem(arg, text);
+            return;
+        }
         const FieldInfo* box = calc_.field(given);
         const ChoiceInfo* group = calc_.choice(given);
         if (!box && !group)
             throw unknownName("has no field", given, fieldNames(true));
         const std::string_view name = box ? box->name : group->name;
+        if (itemsGiven_ && name == calc_.itemList.field)
+            throw UsageError("'" + std::string(arg) + "': give the " + std::string(name) + " as " + std::string(name) +
+                             "=TEXT or as " + std::string(calc_.itemList.item) + "=TEXT, not both");
         fieldGiven_ = fieldGiven_ || !group;
         named_.emplace_back(name);
 
@@ -144,7 +151,8 @@ private:
             request_.swept.push_back({std::string(given), std::string(arg), textList(arg, text.substr(1))});
             return;
         }
-        if (text.find(':') != std::string_view::npos) {
+        // A list's items hold colons of their own: its text is never a range.
+        if (text.find(':') != std::string_view::npos && name != calc_.itemList.field) {
             request_.swept.push_back({std::string(given), std::string(arg), DecimalRange(text, arg)});
             return;
         }
@@ -178,6 +186,30 @@ private:
                 throw UsageError("give material= before " + std::string(fill.field) + ", which it fills");
             request_.texts.setText(fill.field, std::string(chosen->text(fill.property)));
         }
+    }
+
+    // shape=TEXT, repeated, or shape=@FILE with one a line: the items of the
+    // list box in the order given, replacing its default text. NAME=@FILE of
+    // the box itself stays a sweep, one whole list a line.
+    void listItem(std::string_view arg, std::string_view text)
+    {
+        const std::string_view field = calc_.itemList.field;
+        if (std::ranges::find(named_, field) != named_.end())
+            throw UsageError("'" + std::string(arg) + "': give the " + std::string(field) + " as " +
+                             std::string(field) + "=TEXT or as " + std::string(calc_.itemList.item) +
+                             "=TEXT, not both");
+        std::string items = itemsGiven_ ? request_.texts.text(field) : std::string();
+        const auto add = [&](std::string_view item) { items += (items.empty() ? "" : "; ") + std::string(item); };
+        if (text.starts_with('@')) {
+            const ListedTexts lines = textList(arg, text.substr(1));
+            for (std::uint64_t i = 0; i < lines.size(); ++i)
+                add(lines.text(i));
+        } else {
+            add(text);
+        }
+        itemsGiven_ = true;
+        fieldGiven_ = true;
+        request_.texts.setText(field, items);
     }
 
     void solveOption(std::string_view name, std::string_view value)
@@ -349,6 +381,7 @@ private:
     bool fieldGiven_ = false;
     std::vector<std::string_view> named_;  // the fields and groups given so far
     bool standardInputRead_ = false;
+    bool itemsGiven_ = false;  // ITEM=TEXT of the list box
 };
 
 }  // namespace

@@ -130,6 +130,22 @@ void listFields(const Calculator& calc, std::ostream& out)
         for (const DielectricMaterial& m : dielectricMaterials())
             out << "  " << padded(m.name, 20) << m.description() << '\n';
     }
+    if (!calc.itemList.field.empty()) {
+        const std::string item(calc.itemList.item);
+        const std::string field(calc.itemList.field);
+        out << "\n"
+            << item << "=TEXT, repeated, gives the " << field << " one at a time, and " << item
+            << "=@FILE one a line of FILE,\nin place of the default " << field << "; " << field
+            << "=TEXT gives them all at once, separated by ';', and\n"
+            << field << "=@FILE sweeps whole lists, one a line.\nA " << item
+            << " is KIND:SIZE,SIZE,...@HEIGHT or KIND:SIZE,SIZE,...@HEIGHT:POTENTIAL:\n"
+               "    sphere:RADIUS, torus:OUTER_DIAMETER,TUBE_DIAMETER, capsule:RADIUS,LENGTH or\n"
+               "    disk:DIAMETER,THICKNESS; HEIGHT of its centre above the floor; lengths in cm or with their\n"
+               "    unit (12in, 12\", 305mm, 0.3m); POTENTIAL a fraction of the voltage, 1 when left out, 0\n"
+               "    for an earthed part. The sphere on a column with a corona ring around it:\n"
+               "    "
+            << item << "=sphere:25@150 " << item << "=torus:80,6@150 " << item << "=capsule:5,60@90\n";
+    }
     out << "\nNAME=FROM:TO:STEP takes FROM, FROM+STEP, ... up to TO; NAME=@FILE one text per line of FILE\n"
            "(@-: standard input). Several give every combination, the first named varying slowest;\n"
            "at most "

@@ -64,6 +64,13 @@ private:
     std::map<std::string, int, std::less<>> choices_;
 };
 
+// A box holding a list of items separated by ";" (the shapes of an assembly),
+// which the command line also takes one item at a time, ITEM=TEXT repeated.
+struct ItemList {
+    std::string_view field;  // "shapes"
+    std::string_view item;   // "shape"
+};
+
 // One calculation that a button of a window runs.
 struct Calculator {
     std::string_view name;     // its name for the command-line companion: "vdg"
@@ -80,6 +87,8 @@ struct Calculator {
     // The boxes that a chosen material fills (material=NAME, "Material..."); none
     // when it takes no material.
     std::vector<MaterialFill> materialFills = {};
+    // Its list box, if it has one.
+    ItemList itemList = {};
 
     Inputs defaults() const;
     // By the window's name or the readable one.

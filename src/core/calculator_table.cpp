@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculators/dielectric_rating.h"
+#include "core/calculators/electrodes.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/machine.h"
 #include "core/calculators/plate_calibration.h"
@@ -76,6 +77,12 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .position = {310, 190},
          .moreMenuEntry = "Toroid and corona ring",
          .calculateButtons = {{"Button1", &toroid}},
+         .plotButton = "PlotButton"},
+        {.name = "ElectrodesForm",
+         .form = "electrodes.ui",
+         .position = {330, 200},
+         .moreMenuEntry = "Electrode assembly",
+         .calculateButtons = {{"Button1", &electrodes}},
          .plotButton = "PlotButton"},
         {.name = "DielectricForm",
          .form = "dielectric.ui",

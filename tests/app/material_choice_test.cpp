@@ -124,8 +124,12 @@ TEST_P(MoreWindow, OpensFromMoreAndCalculatesAsTheCompanionDoes)
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->objectName(), qText(first.name));
-    // A quarter more than its default, which every calculator takes with its other defaults.
-    const std::string typed = shortestFieldText(1.25 * static_cast<double>(fieldValue(first.defaultText).value()));
+    // A quarter more than its default, which every calculator takes with its other defaults;
+    // a list box, its first item alone.
+    const bool list = first.name == row().calculator().itemList.field;
+    const std::string typed =
+        list ? std::string(first.defaultText.substr(0, first.defaultText.find(';')))
+             : shortestFieldText(1.25 * static_cast<double>(fieldValue(first.defaultText).value()));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, QString::fromStdString(typed));
     QTest::keyClick(box, Qt::Key_Return);

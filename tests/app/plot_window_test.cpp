@@ -144,6 +144,17 @@ TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheFirstFieldOver200
     EXPECT_EQ(curves(plot)[0]->count(), 200);
 }
 
+// A list of shapes is no number to vary: the electrode assembly's plot opens on the voltage.
+TEST_F(PlotWindowTest, OpensOnTheBoxAfterAListBox)
+{
+    PlotWindow& plot = openPlot("ElectrodesForm");
+    EXPECT_EQ(in<QComboBox>(plot, "CBfield").currentText(), "Voltage (kV)");
+    EXPECT_EQ(in<QLineEdit>(plot, "Efrom").text(), "50");
+    EXPECT_EQ(in<QLineEdit>(plot, "Eto").text(), "200");
+    ASSERT_EQ(curves(plot).size(), 1);
+    EXPECT_EQ(curves(plot)[0]->count(), 200);
+}
+
 // At its designed size where that fits; on a small or scaled-up screen smaller,
 // as far as its controls allow, and wholly on the screen.
 TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)

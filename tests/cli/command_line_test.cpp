@@ -517,7 +517,7 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
     for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap",
-                                   "spheregap_spacing", "terminal", "toroid", "dielectric", "machine"}) {
+                                   "spheregap_spacing", "terminal", "toroid", "electrodes", "dielectric", "machine"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;
@@ -644,6 +644,29 @@ INSTANTIATE_TEST_SUITE_P(
                          "voltaro-calc: calculator 'gap' reports no quantity 'spark_volts'; did you mean "
                          "'spark_voltage'?\nTry 'voltaro-calc gap --help'.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// shape= repeated, or shape=@FILE with one a line, fills the shapes box in
+// order; shapes=TEXT is one text despite its colons, and shapes=@FILE a sweep
+// of whole assemblies.
+TEST(CommandLine, TakesAnAssemblyShapeByShape)
+{
+    const Result whole = calc({"electrodes", "shapes=sphere:25@150; torus:80,6@150:0", "--format", "csv"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(calc({"electrodes", "shape=sphere:25@150", "shape=torus:80,6@150:0", "--format", "csv"}).out, whole.out);
+
+    testing_support::TempFolder folder;
+    const std::string file = (folder / "assembly.txt").string();
+    testing_support::writeBytes(file, "sphere:25@150\r\ntorus:80,6@150:0\n");
+    EXPECT_EQ(calc({"electrodes", "shape=@" + file, "--format", "csv"}).out, whole.out);
+
+    const Result swept = calc({"electrodes", "shapes=@" + file, "--format", "csv"});
+    EXPECT_EQ(swept.status, 1);  // the earthed torus alone has no terminal
+    EXPECT_EQ(linesOf(swept.out).size(), 3u);
+
+    const Result both = calc({"electrodes", "shapes=sphere:25@150", "shape=torus:80,6@150:0"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(calc({"electrodes", "shape=torus:80,6@150:0", "shapes=sphere:25@150"}).status, 2);
+}
 
 }  // namespace
 }  // namespace voltaro
