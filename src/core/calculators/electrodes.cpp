@@ -108,14 +108,6 @@ bool roundedLikeASphere(const field::Electrode& e, const field::FieldAt& at)
     return e.kind == Kind::Capsule && std::abs(at.z - e.height) > e.second / 2 - e.first;
 }
 
-std::string airText(const Inputs& in)
-{
-    const std::string given = in.choice(airGivenByChoice().name) == airGivenByAltitude
-                                  ? in.text(airAltitudeField.name) + " m above sea level"
-                                  : in.text(airPressureField.name) + " kPa";
-    return in.text(airTemperatureField.name) + " °C, " + given;
-}
-
 void calculate(const Inputs& in, LineSink& out)
 {
     const std::vector<field::Electrode> shapes = readShapeList(in.text(shapesField), shapesField);

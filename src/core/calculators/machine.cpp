@@ -42,15 +42,6 @@ std::string number(Extended value)
     return readableNumber(Stored(value).value());
 }
 
-// The air as typed: "20 °C, 101.325 kPa" or "20 °C, 1500 m above sea level".
-std::string airText(const Inputs& in)
-{
-    const std::string given = in.choice(airGivenByChoice().name) == airGivenByAltitude
-                                  ? in.text(airAltitudeField.name) + " m above sea level"
-                                  : in.text(airPressureField.name) + " kPa";
-    return in.text(airTemperatureField.name) + " °C, " + given;
-}
-
 BuildProblem notPositiveSpeed(std::string_view what, std::string_view are, double value, std::string_view unit)
 {
     if (value > 0)

@@ -33,15 +33,6 @@ constexpr QuantityInfo charge{"charge", "µC"};
 constexpr QuantityInfo energy{"energy", "J"};
 constexpr QuantityInfo classicMaximumVoltage{"classic_maximum_voltage", "kV"};
 
-// The air as typed: "20 °C, 101.325 kPa" or "20 °C, 1500 m above sea level".
-std::string airText(const Inputs& in)
-{
-    const std::string given = in.choice(airGivenByChoice().name) == airGivenByAltitude
-                                  ? in.text(airAltitudeField.name) + " m above sea level"
-                                  : in.text(airPressureField.name) + " kPa";
-    return in.text(airTemperatureField.name) + " °C, " + given;
-}
-
 void calculate(const Inputs& in, LineSink& out)
 {
     const Stored radius = in.number("radius", out);  // cm

@@ -53,15 +53,6 @@ std::string cm(double value)
     return readableNumber(value) + " cm";
 }
 
-// The air as typed: "20 °C, 101.325 kPa" or "20 °C, 1500 m above sea level".
-std::string airText(const Inputs& in)
-{
-    const std::string given = in.choice(airGivenByChoice().name) == airGivenByAltitude
-                                  ? in.text(airAltitudeField.name) + " m above sea level"
-                                  : in.text(airPressureField.name) + " kPa";
-    return in.text(airTemperatureField.name) + " °C, " + given;
-}
-
 void calculate(const Inputs& in, LineSink& out)
 {
     const Stored outer = length(in, "outer_diameter", out);

@@ -93,4 +93,12 @@ Stored readRelativeAirDensity(const Inputs& in, LineSink& out)
     return density;
 }
 
+std::string airText(const Inputs& in)
+{
+    const std::string given = in.choice(airGivenByName) == airGivenByAltitude
+                                  ? in.text(airAltitudeField.name) + " m above sea level"
+                                  : in.text(airPressureField.name) + " kPa";
+    return in.text(airTemperatureField.name) + " °C, " + given;
+}
+
 }  // namespace voltaro

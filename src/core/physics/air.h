@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/calculator.h"
 #include "core/line_sink.h"
 #include "core/number/extended.h"
@@ -32,5 +34,9 @@ Extended standardAtmospherePressure(Extended altitude);
 // 0 and an altitude outside the standard atmosphere's troposphere, -2000 to
 // 11000 m.
 Stored readRelativeAirDensity(const Inputs& in, LineSink& out);
+
+// The air as typed, for a calculator's line: "20 °C, 101.325 kPa" or
+// "20 °C, 1500 m above sea level".
+std::string airText(const Inputs& in);
 
 }  // namespace voltaro
