@@ -318,18 +318,21 @@ private:
 
     void crossing(const Point& a, const Point& b)
     {
-        const auto offset = [this](double at) {
+        // toms748 interpolates with products of the offsets, which overflow for
+        // quantities near the largest doubles: it works on offsets scaled to about 1.
+        const long double scale = std::max(std::fabs(a.offset), std::fabs(b.offset));
+        const auto offset = [this, scale](double at) {
             const std::optional<long double> value = probe_.offset(at);
             if (!value)
                 throw StopInside{};
-            return static_cast<double>(*value);
+            return static_cast<double>(*value / scale);
         };
         const auto neighbours = [](double low, double high) { return std::nextafter(low, high) >= high; };
         std::uintmax_t steps = mostRefinementSteps;
         std::pair<double, double> bracket;
         try {
-            bracket = boost::math::tools::toms748_solve(offset, a.at, b.at, static_cast<double>(a.offset),
-                                                        static_cast<double>(b.offset), neighbours, steps);
+            bracket = boost::math::tools::toms748_solve(offset, a.at, b.at, static_cast<double>(a.offset / scale),
+                                                        static_cast<double>(b.offset / scale), neighbours, steps);
         } catch (const StopInside&) {
             result_.jumps.push_back(report_.jumpAtFault(a.at, b.at, probe_.lastFault()));
             return;

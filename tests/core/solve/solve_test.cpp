@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calculators/spark_gap.h"
+#include "core/calculators/sphere_gap.h"
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/van_de_graaff.h"
 #include "core/number/field_value.h"
@@ -132,6 +133,21 @@ TEST(Solve, FindsTheRootBesideFaultingPointsAndCallsTheJumpAJump)
     // Halved towards 0 from either side down to the last values that calculate.
     EXPECT_NE(result.jumps[0].find("between ball_radius -1.08098e-9 and 4.94066e-324 cm"), std::string::npos)
         << result.jumps[0];
+}
+
+TEST(Solve, AQuantityOfHugeValuesIsRefinedNotCalledAJumpAtNoPlace)
+{
+    // Spheres of 1e300 cm: the breakdown voltage runs from a few kV to 1.5e301 kV
+    // over the range, smoothly, so 1e300 kV is a root, not a jump "at nan".
+    Inputs in = sphereGap.defaults();
+    in.setText("diameter", "1e300");
+    const SolveResult result = solve(sphereGap, in, {"breakdown_voltage", 1e300, "spacing", 0.1, 1e300});
+    for (const std::string& jump : result.jumps)
+        EXPECT_EQ(jump.find("nan"), std::string::npos) << jump;
+    ASSERT_FALSE(result.solutions.empty()) << result.noSolution;
+    for (const Solution& s : result.solutions)
+        EXPECT_NEAR(static_cast<double>(quantityAt(sphereGap, in, "spacing", s.text, 1) / 1e300L), 1, 1e-9)
+            << s.text;
 }
 
 struct ReproductionCase {
