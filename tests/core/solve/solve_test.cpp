@@ -146,8 +146,7 @@ TEST(Solve, AQuantityOfHugeValuesIsRefinedNotCalledAJumpAtNoPlace)
         EXPECT_EQ(jump.find("nan"), std::string::npos) << jump;
     ASSERT_FALSE(result.solutions.empty()) << result.noSolution;
     for (const Solution& s : result.solutions)
-        EXPECT_NEAR(static_cast<double>(quantityAt(sphereGap, in, "spacing", s.text, 1) / 1e300L), 1, 1e-9)
-            << s.text;
+        EXPECT_NEAR(static_cast<double>(quantityAt(sphereGap, in, "spacing", s.text, 1) / 1e300L), 1, 1e-9) << s.text;
 }
 
 struct ReproductionCase {
