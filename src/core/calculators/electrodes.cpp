@@ -9,6 +9,7 @@
 #include "core/field/field_solution.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
+#include "core/physics/peek.h"
 
 namespace voltaro {
 namespace {
@@ -21,15 +22,6 @@ constexpr std::string_view shapesField = "shapes";
 constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
 constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
 constexpr long double breakoutField = 30;  // kV/cm, the figure builders quote
-
-// Peek's visual corona fields (peak, kV/cm) of a sphere of radius R cm,
-// g = 27.2 · δ · m · (1 + 0.54 / √(δ·R)), and of a round conductor of radius
-// r cm, g = 30 · δ · m · (1 + 0.301 / √(δ·r)) (F. W. Peek, Dielectric Phenomena
-// in High-Voltage Engineering, 3rd ed., McGraw-Hill, 1929, ch. II).
-constexpr long double peekFieldOfSphere = 27.2L;
-constexpr long double peekSphereRadiusTerm = 0.54L;
-constexpr long double peekFieldOfCylinder = 30;
-constexpr long double peekCylinderRadiusTerm = 0.301L;
 
 constexpr QuantityInfo capacitance{"capacitance", "pF"};
 constexpr QuantityInfo maximumField{"maximum_field", "kV/cm"};
@@ -137,10 +129,8 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored breakout{breakoutField / perKilovolt};
     const Extended rounding{roundingRadius(hottest)};
     const bool sphereLike = roundedLikeASphere(hottest, highest);
-    const Stored onsetField{
-        sphereLike
-            ? peekFieldOfSphere * density * surfaceFactor * (1 + peekSphereRadiusTerm / sqrt(density * rounding))
-            : peekFieldOfCylinder * density * surfaceFactor * (1 + peekCylinderRadiusTerm / sqrt(density * rounding))};
+    const Stored onsetField{sphereLike ? peekSphereOnsetField(density, surfaceFactor, rounding)
+                                       : peekConductorOnsetField(density, surfaceFactor, rounding)};
     const Stored onset{onsetField / perKilovolt};
     // Q = C·V is the sum of each electrode's charge times its fraction of V.
     const Stored chargeMicrocoulombs{capacitancePicofarads * voltage * microcoulombsPerPicofaradKilovolt};

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
+#include "core/physics/peek.h"
 #include "core/physics/sphere_above_floor.h"
 
 namespace voltaro {
@@ -18,12 +19,6 @@ constexpr long double metresPerCentimetre = 0.01L;
 constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
 constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
 constexpr long double classicBreakdownField = 30;  // kV/cm, the Van de Graaff window's
-
-// Peek's visual corona field of a sphere of radius R cm (peak, kV/cm):
-// g = 27.2 · δ · m · (1 + 0.54 / √(δ·R)), m the surface's irregularity factor
-// (F. W. Peek, Dielectric Phenomena in High-Voltage Engineering, 3rd ed., McGraw-Hill, 1929).
-constexpr long double peekFieldOfSphere = 27.2L;  // kV/cm
-constexpr long double peekRadiusTerm = 0.54L;     // √cm
 
 constexpr QuantityInfo onsetField{"onset_field", "kV/cm"};
 constexpr QuantityInfo fieldFactor{"field_factor", ""};
@@ -52,7 +47,7 @@ void calculate(const Inputs& in, LineSink& out)
                         " cm: nearer, the sphere would touch the floor",
                     "height");
 
-    const Stored field{peekFieldOfSphere * density * surfaceFactor * (1 + peekRadiusTerm / sqrt(density * radius))};
+    const Stored field{peekSphereOnsetField(density, surfaceFactor, radius)};
     const Stored factor{isolated ? Extended(1) : sphereAboveFloorFieldFactor(heightOverRadius)};
     const Stored voltage{field * radius / factor};  // kV
     const Extended ratio = isolated ? Extended(1) : sphereAboveFloorCapacitanceRatio(heightOverRadius);

@@ -8,6 +8,7 @@
 #include "core/number/length_text.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
+#include "core/physics/peek.h"
 
 namespace voltaro {
 namespace {
@@ -17,12 +18,6 @@ constexpr int isolatedItem = 1;
 constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
 constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
 constexpr long double breakoutField = 30;  // kV/cm, the figure builders quote
-
-// Peek's visual corona field of a round conductor of radius r cm (peak, kV/cm):
-// g = 30 · δ · m · (1 + 0.301 / √(δ·r)) (F. W. Peek, Dielectric Phenomena in
-// High-Voltage Engineering, 3rd ed., McGraw-Hill, 1929, ch. II).
-constexpr long double peekFieldOfCylinder = 30;  // kV/cm
-constexpr long double peekRadiusTerm = 0.301L;   // √cm
 
 constexpr QuantityInfo capacitance{"capacitance", "pF"};
 constexpr QuantityInfo maximumField{"maximum_field", "kV/cm"};
@@ -92,8 +87,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored field{perKilovolt * voltage};
     const Stored factor{perKilovolt * Extended(tubeRadius)};
     const Stored breakout{breakoutField / perKilovolt};
-    const Stored onsetField{peekFieldOfCylinder * density * surfaceFactor *
-                            (1 + peekRadiusTerm / sqrt(density * Extended(tubeRadius)))};
+    const Stored onsetField{peekConductorOnsetField(density, surfaceFactor, Extended(tubeRadius))};
     const Stored onset{onsetField / perKilovolt};
     const Stored chargeMicrocoulombs{capacitancePicofarads * voltage * microcoulombsPerPicofaradKilovolt};
     // W = C·V²/2
