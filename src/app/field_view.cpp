@@ -130,9 +130,9 @@ FieldView::Frame FieldView::frame(QSizeF size) const
     return f;
 }
 
-std::optional<field::MapArea> FieldView::shownArea() const
+std::optional<field::MapArea> FieldView::shownArea(QSizeF size) const
 {
-    const Frame f = frame(size());
+    const Frame f = frame(size);
     const bool floor = scene_.surroundings == field::Surroundings::EarthedFloor;
     field::MapArea area{};
     area.rMin = f.x0 < 0 && f.x1 > 0 ? 0 : std::min(std::abs(f.x0), std::abs(f.x1));
@@ -307,7 +307,7 @@ void FieldView::draw(QPainter& painter, QSizeF size, bool withCursor) const
     }
     painter.drawText(QRectF(2, 0, size.width(), topRoom - 4), Qt::AlignLeft | Qt::AlignVCenter,
                      floor ? QStringLiteral("height above the floor (cm)") : QStringLiteral("height (cm)"));
-    painter.drawText(QRectF(f.plot.left(), 0, f.plot.width(), topRoom - 4), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRectF(f.plot.left(), 0, f.plot.width(), topRoom - 4), Qt::AlignHCenter | Qt::AlignVCenter,
                      QStringLiteral("lines of equal potential every %1 kV").arg(number(std::abs(scene_.voltage) / 10)));
 
     // The colour scale, in kV/cm, from no field to the highest on the surfaces.

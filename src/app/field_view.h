@@ -34,7 +34,11 @@ public:
 
     // The part of the half-plane in sight, for the next map; none when only
     // the floor is.
-    std::optional<field::MapArea> shownArea() const;
+    std::optional<field::MapArea> shownArea() const { return shownArea(size()); }
+    // The same over a drawing of `size`.
+    std::optional<field::MapArea> shownArea(QSizeF size) const;
+    const field::FieldSolution* solution() const { return solution_.get(); }
+    std::shared_ptr<const field::FieldMap> sharedMap() const { return map_; }
     void resetZoom();
     // Zooms in (a factor below 1) or out about a point of the cross-section.
     void zoom(double factor, QPointF about);

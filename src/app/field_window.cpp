@@ -138,11 +138,18 @@ void FieldWindow::remap()
     });
 }
 
-void FieldWindow::writeImage(const QString& file, QSize pixels) const
+void FieldWindow::writeImage(const QString& file, QSize pixels)
 {
     // Its text is as large beside the picture as on a screen 1000 pixels wide.
     const double scale = std::max(1.0, pixels.width() / 1000.0);
     const QSizeF laidOut(pixels.width() / scale, pixels.height() / scale);
+    FieldView& picture = *ui->Picture;
+    const std::shared_ptr<const field::FieldMap> shown = picture.sharedMap();
+    const std::optional<field::MapArea> area = picture.shownArea(laidOut);
+    if (picture.solution() && area)
+        picture.setMap(std::make_shared<const field::FieldMap>(
+            field::computeFieldMap(*picture.solution(), scene_.voltage, *area, field::pictureGrid, nullptr,
+                                   std::max(1U, std::thread::hardware_concurrency()))));
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
@@ -164,6 +171,8 @@ void FieldWindow::writeImage(const QString& file, QSize pixels) const
         painter.end();
         image.save(&bytes, "PNG");
     }
+    if (shown)
+        picture.setMap(shown);
     saveAtomically(systemPath(file),
                    std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size())));
 }

@@ -31,7 +31,8 @@ public:
     bool refined() const;
     // Writes the picture: SVG when `file` ends in ".svg", else PNG of `pixels`.
     // Throws the design file error of a write that fails.
-    void writeImage(const QString& file, QSize pixels) const;
+    // The picture is mapped afresh for the image's own shape, at its finest.
+    void writeImage(const QString& file, QSize pixels);
 
 signals:
     // After each map is drawn: the coarse one, then the fine one.
