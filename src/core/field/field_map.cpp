@@ -176,9 +176,15 @@ std::vector<double> equipotentialLevels(const FieldMap& map)
     const double count = (highest - lowest) / step;
     if (count > mostLevels)
         step *= std::ceil(count / mostLevels);
-    for (double k = std::floor(lowest / step); k * step < highest; ++k)
-        if (k * step > lowest)
-            levels.push_back(k * step);
+    // Counted, not stepped: far from 0 a step of 1 in k may be lost to rounding.
+    const double first = std::floor(lowest / step);
+    for (int i = 0; i <= mostLevels + 1; ++i) {
+        const double level = (first + i) * step;
+        if (level >= highest)
+            break;
+        if (level > lowest)
+            levels.push_back(level);
+    }
     return levels;
 }
 

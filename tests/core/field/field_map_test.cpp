@@ -178,6 +178,37 @@ TEST(Equipotential, AroundAnIsolatedSphereIsACircleAtEachTenth)
     }
 }
 
+TEST(EquipotentialLevels, AreTenthsOfTheVoltageStrictlyInsideTheRangeAndEndFarFromZero)
+{
+    FieldMap map;
+    map.area = {0, 1, 0, 1};
+    map.n = 2;
+    map.fields.assign(4, 0);
+    struct Case {
+        const char* name;
+        double voltage;
+        std::vector<double> potentials;
+        std::vector<double> levels;
+    };
+    const std::vector<Case> cases{
+        {"floor_to_terminal", 100, {0, 100, 50, 100}, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {"negative_terminal", -50, {0, -50, -20, -50}, {-45, -40, -35, -30, -25, -20, -15, -10, -5}},
+        {"no_voltage", 0, {0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        map.voltage = c.voltage;
+        map.potentials = c.potentials;
+        const std::vector<double> levels = equipotentialLevels(map);
+        ASSERT_EQ(levels.size(), c.levels.size()) << c.name;
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            EXPECT_NEAR(levels[i], c.levels[i], 1e-12) << c.name;
+    }
+    // Tenths of 1 kV among potentials of 10^17 kV, which a step of one tenth no longer moves.
+    map.voltage = 1;
+    map.potentials = {1e17, 1e17 + 64, 1e17 + 32, 1e17};
+    EXPECT_LE(equipotentialLevels(map).size(), 102U);
+}
+
 TEST(FieldScene, IsTheCalculationsElectrodesAndVoltage)
 {
     Inputs texts = toroid.defaults();
