@@ -35,6 +35,9 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     if (!row.cuttingTemplate.button.empty())
         connect(&control<QPushButton>(row.cuttingTemplate.button), &QPushButton::clicked, this,
                 [this] { on_demand::openCuttingTemplate(*this, row_.calculator()); });
+    if (!row.fieldPicture.button.empty())
+        connect(&control<QPushButton>(row.fieldPicture.button), &QPushButton::clicked, this,
+                [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
     if (!row.materialButton.empty())
         connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
                 [this] { chooseMaterial(*this, row_.calculator()); });

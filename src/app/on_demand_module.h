@@ -16,6 +16,7 @@ struct OnDemandModule {
     void (*openPlotWindow)(QWidget& window, std::string_view calculator);
     void (*openCuttingTemplate)(QWidget& window, std::string_view calculator);
     void (*printLog)(QWidget& parent, const ResultsLog& log);
+    void (*openFieldWindow)(QWidget& window, std::string_view calculator);
 };
 
 // The module's one exported function, `const OnDemandModule* voltaroOnDemandModule()`.

@@ -54,6 +54,11 @@ void openCuttingTemplate(QWidget& window, const Calculator& calculator)
     runHandler(window, [&] { module().openCuttingTemplate(window, calculator.name); });
 }
 
+void openFieldWindow(QWidget& window, const Calculator& calculator)
+{
+    runHandler(window, [&] { module().openFieldWindow(window, calculator.name); });
+}
+
 void printLog(QWidget& parent, const ResultsLog& log)
 {
     runHandler(parent, [&] { module().printLog(parent, log); });

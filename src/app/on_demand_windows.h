@@ -18,6 +18,7 @@ namespace on_demand {
 void openPlotWindow(QWidget& window, const Calculator& calculator);
 void openCuttingTemplate(QWidget& window, const Calculator& calculator);
 void printLog(QWidget& parent, const ResultsLog& log);
+void openFieldWindow(QWidget& window, const Calculator& calculator);
 
 // The module beside the program, loaded on the first call. Throws Error when
 // it cannot be loaded.

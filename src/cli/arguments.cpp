@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 
 #include "cli/closest_name.h"
@@ -9,6 +10,8 @@
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
 #include "core/errors.h"
+#include "core/field/field_map.h"
+#include "core/field/field_scene.h"
 #include "core/materials/dielectric_materials.h"
 #include "core/number/field_value.h"
 #include "output/row_writer.h"
@@ -41,7 +44,7 @@ public:
                 return std::move(request_);
             }
             if (arg == "--format" || arg == "--load" || arg == "--save" || arg == "--template" || arg == "--solve" ||
-                arg == "--vary") {
+                arg == "--vary" || arg == "--field-map" || arg == "--grid") {
                 if (i + 1 == args.size())
                     throw UsageError(std::string(arg) + " needs " + valueName(arg));
                 const std::string_view value = args[++i];
@@ -50,7 +53,8 @@ public:
                     throw UsageError(std::string(arg) + " needs a FILE, not '" + std::string(value) + "': write './" +
                                      std::string(value) + "' for a file of that name");
                 option(arg, value);
-            } else if (arg.starts_with("--format=") || arg.starts_with("--solve=") || arg.starts_with("--vary=")) {
+            } else if (arg.starts_with("--format=") || arg.starts_with("--solve=") || arg.starts_with("--vary=") ||
+                       arg.starts_with("--grid=")) {
                 option(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
             } else if (arg.starts_with("--")) {
                 throw UsageError("unknown option '" + std::string(arg) + "'");
@@ -71,6 +75,8 @@ private:
             return "QUANTITY=VALUE";
         if (option == "--vary")
             return "FIELD or FIELD=LO:HI";
+        if (option == "--grid")
+            return "a number of points N";
         return "a FILE";
     }
 
@@ -112,12 +118,39 @@ private:
             request_.templateFile = std::string(value);
             return;
         }
+        if (name == "--field-map" || name == "--grid") {
+            fieldMapOption(name, value);
+            return;
+        }
         if (!hasDesignFile(calc_))
             throw UsageError("calculator '" + std::string(calc_.name) + "' has no design file");
         if (request_.design != Request::Design::none)
             throw UsageError("give one --load or --save");
         request_.design = name == "--load" ? Request::Design::load : Request::Design::save;
         request_.designFile = std::string(value);
+    }
+
+    void fieldMapOption(std::string_view name, std::string_view value)
+    {
+        if (!hasFieldPicture(calc_))
+            throw UsageError("calculator '" + std::string(calc_.name) +
+                             "' has no field map: give toroid or electrodes");
+        if (name == "--field-map") {
+            if (request_.fieldMapFile)
+                throw UsageError("give one --field-map");
+            request_.fieldMapFile = std::string(value);
+            return;
+        }
+        if (request_.grid)
+            throw UsageError("give one --grid");
+        int points = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
+        if (error != std::errc() || end != value.data() + value.size() || points < field::smallestGrid ||
+            points > field::largestGrid)
+            throw UsageError("--grid takes a whole number of points a side from " +
+                             std::to_string(field::smallestGrid) + " to " + std::to_string(field::largestGrid) +
+                             ", not '" + std::string(value) + "'");
+        request_.grid = points;
     }
 
     // NAME=TEXT, NAME=FROM:TO:STEP or NAME=@FILE.
@@ -368,6 +401,13 @@ private:
             throw UsageError("--save writes one design: give each edit box one text");
         if (request_.design == Request::Design::save && request_.format != outputFormats().front())
             throw UsageError("--save prints where it saved, in no other format");
+        if (request_.grid && !request_.fieldMapFile)
+            throw UsageError("--grid goes with --field-map FILE.csv");
+        if (request_.fieldMapFile &&
+            (request_.templateFile || request_.solve || request_.design != Request::Design::none ||
+             !request_.swept.empty() || request_.format != outputFormats().front()))
+            throw UsageError("--field-map writes the field of one calculation: give each field one text, and no "
+                             "--solve, --template, --load, --save or --format");
         if (request_.templateFile && (request_.design != Request::Design::none || !request_.swept.empty() ||
                                       request_.format != outputFormats().front()))
             throw UsageError(

@@ -45,6 +45,8 @@ struct Request {
     Design design = Design::none;
     std::filesystem::path designFile;
     std::optional<std::filesystem::path> templateFile;  // --template FILE.svg
+    std::optional<std::filesystem::path> fieldMapFile;  // --field-map FILE.csv
+    std::optional<int> grid;                            // --grid N
     std::optional<SolveArguments> solve;
     bool help = false;
 };

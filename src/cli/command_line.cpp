@@ -1,20 +1,26 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "cli/arguments.h"
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/solving.h"
+#include "core/design/atomic_save.h"
 #include "core/design/design_file.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
+#include "core/field/field_map.h"
+#include "core/field/field_scene.h"
 #include "core/sweep/sweep_error.h"
+#include "output/field_map_csv.h"
 #include "output/row_writer.h"
 #include "output/terminal_text.h"
 #include "version.h"
@@ -37,6 +43,21 @@ int fileError(std::ostream& out, std::ostream& err, const Error& error)
     out.flush();
     err << terminalText(messageBoxText(error.message())) << '\n';
     return exitFault;
+}
+
+// The field of one calculation on a grid, as CSV in `file`. Ctrl-C stops the
+// computation at once and waits for a write under way, so the file is whole or untouched.
+void writeFieldMap(const Calculator& calc, const Request& request)
+{
+    const Calculating calculating;
+    const field::FieldScene scene = fieldScene(calc, request.texts);
+    const field::FieldSolution solution(scene.electrodes, scene.surroundings);
+    const field::FieldMap map = field::computeFieldMap(
+        solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
+        request.grid.value_or(field::pictureGrid), nullptr, std::max(1U, std::thread::hardware_concurrency()));
+    const std::string csv = fieldMapCsv(map);
+    const OutputWrite writing;
+    saveAtomically(*request.fieldMapFile, csv);
 }
 
 // Writes every calculation the request asks for; returns the exit status.
@@ -120,6 +141,14 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         if (request.templateFile) {
             try {
                 saveSvg(*request.templateFile, cuttingTemplate(*calc, request.texts));
+            } catch (const Error& error) {
+                return fileError(out, err, error);
+            }
+            return 0;
+        }
+        if (request.fieldMapFile) {
+            try {
+                writeFieldMap(*calc, request);
             } catch (const Error& error) {
                 return fileError(out, err, error);
             }

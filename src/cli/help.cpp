@@ -6,6 +6,8 @@
 
 #include "core/calculator_table.h"
 #include "core/drawing/cutting_template.h"
+#include "core/field/field_map.h"
+#include "core/field/field_scene.h"
 #include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
 #include "output/row_writer.h"
@@ -62,7 +64,10 @@ void listCalculators(std::ostream& out)
            "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] "
         << formatChoice() << " [NAME=TEXT]...\n";
     std::string drawn;
+    std::string mapped;
     for (const Calculator* calc : calculators()) {
+        if (hasFieldPicture(*calc))
+            mapped += (mapped.empty() ? "" : "|") + std::string(calc->name);
         if (hasDesignFile(*calc))
             designFileUsage(*calc, out);
         if (hasCuttingTemplate(*calc)) {
@@ -73,6 +78,8 @@ void listCalculators(std::ostream& out)
     }
     if (!drawn.empty())
         out << "       voltaro-calc " << drawn << " --template FILE.svg [NAME=TEXT]...\n";
+    if (!mapped.empty())
+        out << "       voltaro-calc " << mapped << " --field-map FILE.csv [--grid N] [NAME=TEXT]...\n";
     out << "       voltaro-calc CALC --help\n"
            "       voltaro-calc --help | -h | --version\n\n"
            "Runs a calculator with the default texts of its window; NAME=TEXT sets one edit box,\n"
@@ -86,7 +93,9 @@ void listCalculators(std::ostream& out)
            "the other fields may be swept, one solve a row. Status 1 when a solve finds none.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
            "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
-           "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
+           "template of the calculation as an SVG file in millimetres instead of printing lines.\n"
+           "--field-map writes the potential and field of the calculation on a grid of N x N points\n"
+           "(default 256) as CSV instead of printing lines.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
         out << "  " << padded(calc->name, 19) << calc->summary << '\n';
@@ -107,6 +116,15 @@ void listFields(const Calculator& calc, std::ostream& out)
         out << "       voltaro-calc " << calc.name << " --template FILE.svg [NAME=TEXT]...\n\n"
             << "  --template FILE.svg  writes the cutting template of the calculation, at true scale\n"
             << "                       in millimetres, instead of printing its lines\n";
+    }
+    if (hasFieldPicture(calc)) {
+        out << "       voltaro-calc " << calc.name << " --field-map FILE.csv [--grid N] [NAME=TEXT]...\n\n"
+            << "  --field-map FILE.csv  writes the potential and field strength of the calculation on N x N\n"
+            << "                        points of the half-plane around the electrodes (r from the axis, z up;\n"
+            << "                        columns r [cm], z [cm], potential [kV], field [kV/cm]) instead of\n"
+            << "                        printing its lines; inside an electrode its potential and no field\n"
+            << "  --grid N              the points a side, " << field::smallestGrid << " to " << field::largestGrid
+            << " (default " << field::pictureGrid << ")\n";
     }
     out << "\n"
         << calc.summary << "\n\n"

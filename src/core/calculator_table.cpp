@@ -18,6 +18,7 @@
 #include "core/drawing/disks_template.h"
 #include "core/drawing/leyden_template.h"
 #include "core/drawing/plate_template.h"
+#include "core/field/field_scene.h"
 
 namespace voltaro {
 
@@ -77,13 +78,15 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .position = {310, 190},
          .moreMenuEntry = "Toroid and corona ring",
          .calculateButtons = {{"Button1", &toroid}},
-         .plotButton = "PlotButton"},
+         .plotButton = "PlotButton",
+         .fieldPicture = {"FieldButton", toroidScene}},
         {.name = "ElectrodesForm",
          .form = "electrodes.ui",
          .position = {330, 200},
          .moreMenuEntry = "Electrode assembly",
          .calculateButtons = {{"Button1", &electrodes}},
-         .plotButton = "PlotButton"},
+         .plotButton = "PlotButton",
+         .fieldPicture = {"FieldButton", assemblyScene}},
         {.name = "DielectricForm",
          .form = "dielectric.ui",
          .position = {320, 200},

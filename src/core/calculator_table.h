@@ -40,6 +40,20 @@ struct CuttingTemplateButton {
     TemplateDrawing drawing;
 };
 
+namespace field {
+struct FieldScene;
+}
+
+// What a picture of the field shows of one calculation, from its inputs and
+// what it reported.
+using FieldSceneOf = field::FieldScene (*)(const Inputs& inputs, const CalculationReport& report);
+
+// A button of a calculator window that opens the picture of its calculator's field.
+struct FieldPictureButton {
+    std::string_view button;  // "FieldButton"
+    FieldSceneOf scene;
+};
+
 // Where a window was designed to open: the top left of its outer frame, in
 // pixels at 96 dpi.
 struct DesignedPosition {
@@ -62,6 +76,7 @@ struct CalculatorWindowRow {
     // "MaterialButton", or empty: fills the boxes of its calculator's
     // `materialFills` from the material list.
     std::string_view materialButton{};
+    FieldPictureButton fieldPicture{};  // its button empty when there is none
     // A File menu that loads and saves the six boxes of a Van de Graaff design.
     bool hasDesignFile = false;
 

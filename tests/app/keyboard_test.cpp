@@ -211,12 +211,14 @@ TEST_P(OwnWindowKeys, EscapeClosesTheWindow)
     EXPECT_TRUE(!shown || !shown->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OwnWindowKeys,
-                         ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
-                                           OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"},
-                                           OwnWindowCase{"MachinePlot", "MachineForm", "PlotButton",
-                                                         "voltaro::PlotWindow"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OwnWindowKeys,
+    ::testing::Values(OwnWindowCase{"Template", "Form2", "Button2", "voltaro::TemplateWindow"},
+                      OwnWindowCase{"Plot", "Form4", "PlotButton", "voltaro::PlotWindow"},
+                      OwnWindowCase{"MachinePlot", "MachineForm", "PlotButton", "voltaro::PlotWindow"},
+                      OwnWindowCase{"ToroidField", "ToroidForm", "FieldButton", "voltaro::FieldWindow"},
+                      OwnWindowCase{"AssemblyField", "ElectrodesForm", "FieldButton", "voltaro::FieldWindow"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro

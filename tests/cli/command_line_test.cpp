@@ -13,6 +13,8 @@
 #include "core/calculators/leyden_jar.h"
 #include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
+#include "core/field/field_map.h"
+#include "core/field/field_solution.h"
 #include "core/number/fixed_text.h"
 #include "support/case_name.h"
 #include "support/command_line_run.h"
@@ -599,6 +601,105 @@ TEST_F(CommandLineTemplateTest, TakesTheSvgExtensionInAnyCase)
 {
     EXPECT_EQ(calc({"leyden", "--template", file("JAR.SVG")}).status, 0);
     EXPECT_EQ(testing_support::namesIn(folder_.path()).size(), 1u);
+}
+
+TEST_F(CommandLineTemplateTest, FieldMapWritesEveryPointWithEveryDigit)
+{
+    const std::string csv = file("toroid.csv");
+    const Result r = calc({"toroid", "voltage=250", "--field-map", csv, "--grid", "9"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    std::istringstream lines(testing_support::fileBytes(csv));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "r [cm],z [cm],potential [kV],field [kV/cm]");
+    const field::FieldSolution solution({field::Electrode::torus(60, 15, 100)}, field::Surroundings::EarthedFloor);
+    int points = 0;
+    while (std::getline(lines, line)) {
+        double r = 0, z = 0, potential = 0, strength = 0;
+        char comma = 0;
+        std::istringstream fields(line);
+        fields >> r >> comma >> z >> comma >> potential >> comma >> strength;
+        ASSERT_TRUE(fields && fields.eof()) << line;
+        const field::PotentialAndField expected = solution.potentialAndField(r, z);
+        EXPECT_EQ(potential, expected.potential * 250) << line;
+        EXPECT_EQ(strength, std::hypot(expected.fieldR, expected.fieldZ) * 250) << line;
+        ++points;
+    }
+    EXPECT_EQ(points, 81);
+
+    // The assembly, its shapes given one at a time; a whole grid by default.
+    const Result assembly =
+        calc({"electrodes", "shape=sphere:10@50", "shape=torus:40,4@50:0.5", "--field-map", file("three.csv")});
+    EXPECT_EQ(assembly.status, 0) << assembly.err;
+    const std::string written = testing_support::fileBytes(file("three.csv"));
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1 + field::pictureGrid * field::pictureGrid);
+}
+
+TEST_F(CommandLineTemplateTest, FieldMapOfARefusedCalculationWritesNothing)
+{
+    const Result refused = calc({"toroid", "tube_diameter=40", "--field-map", file("t.csv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "The tube diameter must be less than half the outer diameter: the hole would close.\n");
+    const Result overlapping =
+        calc({"electrodes", "shape=sphere:10@50", "shape=sphere:10@60", "--field-map", file("t.csv")});
+    EXPECT_EQ(overlapping.status, 1);
+    EXPECT_TRUE(testing_support::namesIn(folder_.path()).empty());
+}
+
+struct FieldMapUsageCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string problem;
+};
+
+class FieldMapUsage : public testing::TestWithParam<FieldMapUsageCase> {};
+
+TEST_P(FieldMapUsage, IsRefusedBeforeAnyCalculation)
+{
+    const Result r = calc(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "voltaro-calc: " + GetParam().problem + "\nTry 'voltaro-calc --help'.\n");
+}
+
+const std::string gridRange = "--grid takes a whole number of points a side from 2 to 1024, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, FieldMapUsage,
+    testing::Values(
+        FieldMapUsageCase{"OtherCalculator",
+                          {"gap", "--field-map", "g.csv"},
+                          "calculator 'gap' has no field map: give toroid or electrodes"},
+        FieldMapUsageCase{"GridOfOne", {"toroid", "--field-map", "t.csv", "--grid", "1"}, gridRange + "'1'"},
+        FieldMapUsageCase{"GridTooFine", {"toroid", "--field-map", "t.csv", "--grid=1025"}, gridRange + "'1025'"},
+        FieldMapUsageCase{"GridNotANumber", {"toroid", "--field-map", "t.csv", "--grid", "64x"}, gridRange + "'64x'"},
+        FieldMapUsageCase{"GridNegative", {"electrodes", "--grid", "-5", "--field-map", "t.csv"}, gridRange + "'-5'"},
+        FieldMapUsageCase{"GridAlone", {"toroid", "--grid", "64"}, "--grid goes with --field-map FILE.csv"},
+        FieldMapUsageCase{
+            "TwoFiles", {"toroid", "--field-map", "a.csv", "--field-map", "b.csv"}, "give one --field-map"},
+        FieldMapUsageCase{"FileForgotten",
+                          {"toroid", "--field-map", "--grid", "8"},
+                          "--field-map needs a FILE, not '--grid': write './--grid' for a file of that name"},
+        FieldMapUsageCase{"Swept",
+                          {"toroid", "--field-map", "t.csv", "voltage=10:20:10"},
+                          "--field-map writes the field of one calculation: give each field one text, and no "
+                          "--solve, --template, --load, --save or --format"},
+        FieldMapUsageCase{"Formatted",
+                          {"toroid", "--field-map", "t.csv", "--format", "csv"},
+                          "--field-map writes the field of one calculation: give each field one text, and no "
+                          "--solve, --template, --load, --save or --format"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpTellsOfTheFieldMapWhereThereIsOne)
+{
+    EXPECT_NE(calc({"--help"}).out.find("voltaro-calc toroid|electrodes --field-map FILE.csv [--grid N]"),
+              std::string::npos);
+    for (const char* name : {"toroid", "electrodes"})
+        EXPECT_NE(calc({name, "--help"}).out.find("--field-map FILE.csv"), std::string::npos) << name;
+    EXPECT_EQ(calc({"terminal", "--help"}).out.find("--field-map"), std::string::npos);
 }
 
 struct MistypedNameCase {
