@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve.h"
-#include "core/sweep/calculation_row.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve.h"
 #include "core/solve/solve_error.h"
-#include "core/sweep/calculation_row.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include <charconv>
 
 #include "app/calculator_run.h"
+#include "app/calculator_table.h"
 #include "app/error_report.h"
 #include "app/plot_files.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/window_setup.h"
-#include "core/calculator_table.h"
+#include "core/calculation.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/readable_number.h"
 #include "core/solve/solve_error.h"
 #include "core/spoken_name.h"
-#include "core/sweep/calculation_row.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {

@@ -6,8 +6,7 @@
 
 #include "cli/closest_name.h"
 #include "cli/text_list.h"
-#include "core/calculator_table.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/materials/dielectric_materials.h"
 #include "core/number/field_value.h"

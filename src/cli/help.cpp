@@ -4,8 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/calculator_table.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/solve/solve.h"
 #include "core/sweep/sweep.h"
 #include "output/row_writer.h"

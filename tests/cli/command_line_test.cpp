@@ -11,7 +11,7 @@
 
 #include "core/calculator.h"
 #include "core/calculators/leyden_jar.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/drawing/svg_writer.h"
 #include "core/number/fixed_text.h"
 #include "support/case_name.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 
 namespace voltaro {
 

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 #include "core/sweep/decimal_range.h"
 #include "core/sweep/listed_texts.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/sphere_gap.h"
 #include "core/calculators/terminal_corona.h"
@@ -15,7 +16,6 @@
 #include "core/number/readable_number.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve_error.h"
-#include "core/sweep/calculation_row.h"
 #include "support/case_name.h"
 
 namespace voltaro {

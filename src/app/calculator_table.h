@@ -5,22 +5,19 @@
 #include <vector>
 
 #include "core/calculator.h"
-#include "core/drawing/drawing.h"
 
 namespace voltaro {
 
-class CalculationReport;
-
-// The table of the calculator windows: everything that lists calculators (the
-// main window, the windows themselves, voltaro-calc and its manual page, the
-// tests, the benchmarks and the fuzzer) reads it.
+// The table of the calculator windows, one row for each entry of the core's
+// catalogue (core/catalogue.h): the main window, the windows themselves,
+// voltaro(1)'s "More..." list and the window tests read it.
 //
-// Adding a calculator: its core file (src/core/calculators/, a `Calculator`),
-// its Designer file (src/app/calculator_forms/NAME.ui, a QMainWindow whose
-// edit boxes and radio groups bear the calculator's field names), and one row
-// in calculatorTable() below. A row with `mainWindowButton` empty is offered
-// by the main window's "More..." menu under `moreMenuEntry`. Leave the rows'
-// order as it is: the window tests and the main window's own buttons follow it.
+// Adding a calculator: its entry in the catalogue, its Designer file
+// (src/app/calculator_forms/NAME.ui, a QMainWindow whose edit boxes and radio
+// groups bear the calculator's field names), and one row in calculatorTable()
+// below. A row with `mainWindowButton` empty is offered by the main window's
+// "More..." menu under `moreMenuEntry`. Leave the rows' order as it is: the
+// window tests and the main window's own buttons follow it.
 
 // A push button of a calculator window and the calculation it runs. Return in
 // an edit box that the calculation reads presses it, unless an earlier button
@@ -28,16 +25,6 @@ class CalculationReport;
 struct CalculateButton {
     std::string_view button;  // "Button1"
     const Calculator* calculator;
-};
-
-// The drawing of a cutting template from what one calculation reported.
-using TemplateDrawing = Drawing (*)(const Calculator& calculator, const CalculationReport& report);
-
-// A button of a calculator window that opens a further window for the
-// window's own calculator (its first calculate button's).
-struct CuttingTemplateButton {
-    std::string_view button;  // "Button2"
-    TemplateDrawing drawing;
 };
 
 // Where a window was designed to open: the top left of its outer frame, in
@@ -56,14 +43,16 @@ struct CalculatorWindowRow {
     // entry of the main window's "More..." menu.
     std::string_view mainWindowButton{};
     std::string_view moreMenuEntry{};  // that entry's text, for a row without a button
+    // The window's own calculator first, then its catalogue entry's second
+    // calculations, in that order.
     std::vector<CalculateButton> calculateButtons;
-    std::string_view plotButton{};            // "PlotButton", or empty
-    CuttingTemplateButton cuttingTemplate{};  // its button empty when there is none
+    std::string_view plotButton{};  // "PlotButton", or empty
+    // "Button2", or empty: opens the cutting template of the window's own
+    // calculator, for one whose catalogue entry draws one.
+    std::string_view cuttingTemplateButton{};
     // "MaterialButton", or empty: fills the boxes of its calculator's
     // `materialFills` from the material list.
     std::string_view materialButton{};
-    // A File menu that loads and saves the six boxes of a Van de Graaff design.
-    bool hasDesignFile = false;
 
     // The window's own calculator: its first calculate button's.
     const Calculator& calculator() const { return *calculateButtons.front().calculator; }
@@ -74,7 +63,5 @@ std::span<const CalculatorWindowRow> calculatorTable();
 const CalculatorWindowRow* findCalculatorWindow(std::string_view name);
 // The row whose own calculator `calculator` is, or nullptr.
 const CalculatorWindowRow* windowOf(const Calculator& calculator);
-// Whether `calculator`'s window loads and saves design files.
-bool hasDesignFile(const Calculator& calculator);
 
 }  // namespace voltaro
