@@ -22,7 +22,6 @@
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/readable_number.h"
-#include "core/solve/solve_error.h"
 #include "core/spoken_name.h"
 #include "ui_plot_window.h"
 
@@ -204,10 +203,9 @@ void PlotWindow::solveClick()
         SolveResult result = solve(calculator_, texts_, goal);
         solved_.emplace(std::move(goal), std::move(result));
     } catch (const Error& error) {
-        ui->Lsolve->setText(qText(messageBoxText(error.message())));
-        return;
-    } catch (const SolveError& error) {
-        ui->Lsolve->setText(QString::fromUtf8(error.what()));
+        // A goal the solve cannot start on reads as the solver says it, a refused text as a message box.
+        ui->Lsolve->setText(
+            qText(error.kind() == ErrorKind::SolveCannotStart ? error.message() : messageBoxText(error.message())));
         return;
     }
     const SolveResult& result = solved_->second;

@@ -321,6 +321,8 @@ private:
         try {
             return readTextList(std::filesystem::path(file), std::string(arg));
         } catch (const Error& error) {
+            if (error.kind() == ErrorKind::SweepCannotStart)
+                throw;
             std::error_code ec;
             if (std::filesystem::is_directory(std::filesystem::path(file), ec))
                 throw UsageError(cannotRead + ": it is a folder");

@@ -14,7 +14,6 @@
 #include "core/design/design_file.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
-#include "core/sweep/sweep_error.h"
 #include "output/row_writer.h"
 #include "output/terminal_text.h"
 #include "version.h"
@@ -128,7 +127,9 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return calculate(*calc, request, out, err);
     } catch (const UsageError& error) {
         return usageError(err, error.what(), error.help);
-    } catch (const SweepError& error) {
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::SweepCannotStart)
+            throw;
         return usageError(err, error.what());
     }
 }
