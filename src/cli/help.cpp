@@ -87,8 +87,11 @@ void listCalculators(std::ostream& out)
            "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
            "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
            "calculators:\n";
+    std::size_t widest = 0;
     for (const Calculator* calc : calculators())
-        out << "  " << padded(calc->name, 19) << calc->summary << '\n';
+        widest = std::max(widest, calc->name.size());
+    for (const Calculator* calc : calculators())
+        out << "  " << padded(calc->name, widest + 2) << calc->summary << '\n';
 }
 
 void listFields(const Calculator& calc, std::ostream& out)
