@@ -72,10 +72,16 @@ const std::vector<Prepared>& cases()
     return prepared;
 }
 
+// "vdg (terminal_capacitance by terminal_radius)"
+std::string label(const Prepared& p)
+{
+    return std::string(p.calculator->name) + " (" + p.goal.quantity + " by " + p.goal.field + ")";
+}
+
 void solve(benchmark::State& state)
 {
     const Prepared& p = cases()[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(p.calculator->name.data());
+    state.SetLabel(label(p));
     for (auto _ : state) {
         const voltaro::SolveResult result = voltaro::solve(*p.calculator, p.inputs, p.goal);
         // The calibration's constant falls, then rises again: it takes its target twice in the default range.
@@ -88,7 +94,7 @@ void solve(benchmark::State& state)
 void scanCalculations(benchmark::State& state)
 {
     const Prepared& p = cases()[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(p.calculator->name.data());
+    state.SetLabel(label(p));
     std::vector<std::string> texts;
     for (const double at : voltaro::scanPoints(p.goal.from, p.goal.to, voltaro::defaultScanPoints))
         texts.push_back(voltaro::shortestFieldText(at));
