@@ -22,7 +22,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/calculator_table.h"
+#include "app/calculator_table.h"
+#include "core/catalogue.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ std::vector<WindowShape> calculatorWindows()
 {
     std::vector<WindowShape> shapes;
     for (const voltaro::CalculatorWindowRow& row : voltaro::calculatorTable()) {
-        WindowShape shape{0, 0, 0, row.hasDesignFile};
+        WindowShape shape{0, 0, 0, voltaro::hasDesignFile(row.calculator())};
         for (const voltaro::CalculateButton& button : row.calculateButtons) {
             shape.fields += static_cast<int>(button.calculator->fields.size());
             shape.radioGroups += static_cast<int>(button.calculator->choices.size());
             ++shape.buttons;
         }
-        shape.buttons += (row.plotButton.empty() ? 0 : 1) + (row.cuttingTemplate.button.empty() ? 0 : 1);
+        shape.buttons += (row.plotButton.empty() ? 0 : 1) + (row.cuttingTemplateButton.empty() ? 0 : 1);
         shapes.push_back(shape);
     }
     return shapes;

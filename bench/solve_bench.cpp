@@ -3,34 +3,24 @@
 // clock starts): what bracketing, refining and choosing the text add.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
+#include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve.h"
-#include "core/sweep/calculation_row.h"
 
 namespace {
 
 using voltaro::Calculator;
 using voltaro::Inputs;
-
-// A quantity that moves with the field, and the value it takes at 1.37 times
-// the field's default, so that the root lies between two points of the scan.
-struct Case {
-    const char* calculator;
-    const char* quantity;
-    const char* field;
-};
-
-const std::vector<Case> cases{
-    {"vdg", "terminal_capacitance", "terminal_radius"}, {"leyden", "capacitance_plates", "plate_length"},
-    {"disks", "disk_radius", "plate_smaller_size"},     {"gap", "spark_voltage", "separation"},
-    {"plate", "plate_width", "desired_capacitance"},    {"calibration", "dielectric_constant", "capacitance_1"},
-};
 
 struct Prepared {
     const Calculator* calculator;
@@ -39,25 +29,59 @@ struct Prepared {
     std::string fieldName;
 };
 
-Prepared prepare(const Case& c)
+// The quantity that it reports at 1.37 times a field's default, for the first
+// number field and the first quantity that moves with it, so that the root
+// lies between two points of the scan; none when no field moves any.
+std::optional<Prepared> prepare(const Calculator& calc)
 {
-    const Calculator* calc = voltaro::findCalculator(c.calculator);
-    const voltaro::FieldInfo& field = *calc->field(c.field);
-    const double value = voltaro::Stored(voltaro::fieldValue(field.defaultText)).value();
-    Inputs at = calc->defaults();
-    at.setText(field.name, voltaro::shortestFieldText(value * 1.37));
-    std::size_t q = 0;
-    while (calc->quantities[q].name != c.quantity)
-        ++q;
-    const long double target = *voltaro::RowRecorder(*calc).run(at).quantities[q];
-    const auto [from, to] = voltaro::defaultSolveRange(value);
-    return {calc, calc->defaults(), {c.quantity, target, c.field, from, to}, std::string(field.name)};
+    const voltaro::CalculationRow defaults = voltaro::RowRecorder(calc).run(calc.defaults());
+    for (const voltaro::FieldInfo& field : calc.fields) {
+        double value = 0;
+        try {
+            value = voltaro::Stored(voltaro::fieldValue(field.defaultText)).value();
+        } catch (const voltaro::Error&) {
+            continue;  // a list or a length with its unit
+        }
+        Inputs at = calc.defaults();
+        at.setText(field.name, voltaro::shortestFieldText(value * 1.37));
+        const voltaro::CalculationRow moved = voltaro::RowRecorder(calc).run(at);
+        for (std::size_t q = 0; q < calc.quantities.size(); ++q) {
+            const auto target = moved.quantities[q];
+            if (!target || !std::isfinite(*target) || target == defaults.quantities[q])
+                continue;
+            const auto [from, to] = voltaro::defaultSolveRange(value);
+            return Prepared{&calc,
+                            calc.defaults(),
+                            {std::string(calc.quantities[q].name), *target, std::string(field.readable()), from, to},
+                            std::string(field.name)};
+        }
+    }
+    return std::nullopt;
+}
+
+// One case for each calculator of the catalogue that has a quantity to solve for.
+const std::vector<Prepared>& cases()
+{
+    static const std::vector<Prepared> prepared = [] {
+        std::vector<Prepared> each;
+        for (const Calculator* calc : voltaro::calculators())
+            if (auto p = prepare(*calc))
+                each.push_back(std::move(*p));
+        return each;
+    }();
+    return prepared;
+}
+
+// "vdg (terminal_capacitance by terminal_radius)"
+std::string label(const Prepared& p)
+{
+    return std::string(p.calculator->name) + " (" + p.goal.quantity + " by " + p.goal.field + ")";
 }
 
 void solve(benchmark::State& state)
 {
-    const Prepared p = prepare(cases[static_cast<std::size_t>(state.range(0))]);
-    state.SetLabel(p.calculator->name.data());
+    const Prepared& p = cases()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(label(p));
     for (auto _ : state) {
         const voltaro::SolveResult result = voltaro::solve(*p.calculator, p.inputs, p.goal);
         // The calibration's constant falls, then rises again: it takes its target twice in the default range.
@@ -69,8 +93,8 @@ void solve(benchmark::State& state)
 
 void scanCalculations(benchmark::State& state)
 {
-    const Prepared p = prepare(cases[static_cast<std::size_t>(state.range(0))]);
-    state.SetLabel(p.calculator->name.data());
+    const Prepared& p = cases()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(label(p));
     std::vector<std::string> texts;
     for (const double at : voltaro::scanPoints(p.goal.from, p.goal.to, voltaro::defaultScanPoints))
         texts.push_back(voltaro::shortestFieldText(at));
@@ -85,6 +109,14 @@ void scanCalculations(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(solve)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(scanCalculations)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const auto last = static_cast<std::int64_t>(cases().size()) - 1;
+    benchmark::RegisterBenchmark("solve", solve)->DenseRange(0, last)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("scanCalculations", scanCalculations)
+        ->DenseRange(0, last)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

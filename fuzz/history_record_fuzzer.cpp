@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sweep/calculation_row.h"
+#include "core/calculation.h"
 #include "output/history_files.h"
 #include "output/history_record.h"
 

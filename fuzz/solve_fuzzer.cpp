@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
+#include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/scan_points.h"
 #include "core/solve/solve.h"
-#include "core/solve/solve_error.h"
-#include "core/sweep/calculation_row.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     voltaro::SolveResult result;
     try {
         result = voltaro::solve(calc, in, goal);
-    } catch (const voltaro::SolveError&) {
+    } catch (const voltaro::Error& error) {
+        check(error.kind() == voltaro::ErrorKind::SolveCannotStart, "a goal is refused as a solve's");
         check(!std::isfinite(from) || !std::isfinite(to) || from == to || !std::isfinite(target),
               "only a range or target that is no number is refused");
         return 0;

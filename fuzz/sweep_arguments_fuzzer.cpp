@@ -21,7 +21,6 @@
 #include "core/number/field_value.h"
 #include "core/sweep/decimal_range.h"
 #include "core/sweep/listed_texts.h"
-#include "core/sweep/sweep_error.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ void checkRange(std::string_view text)
     std::optional<voltaro::DecimalRange> range;
     try {
         range.emplace(text, "EL=" + std::string(text));
-    } catch (const voltaro::SweepError&) {
+    } catch (const voltaro::Error& error) {
+        check(error.kind() == voltaro::ErrorKind::SweepCannotStart, "a range is refused as a sweep argument");
         return;
     }
     check(range->size() >= 1, "an accepted range has a value");
@@ -86,7 +86,8 @@ std::optional<std::vector<std::string>> listedTexts(std::string_view bytes, std:
             texts.push_back(list.text(i));
         check(list.size() == 0 || list.text(0) == texts.front(), "the first text again after the last");
         return texts;
-    } catch (const voltaro::SweepError& error) {
+    } catch (const voltaro::Error& error) {
+        check(error.kind() == voltaro::ErrorKind::SweepCannotStart, "a list is refused as a sweep argument");
         check(std::string_view(error.what()).ends_with(" characters"), "refused only for a line too long");
         return std::nullopt;
     }

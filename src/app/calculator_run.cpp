@@ -8,7 +8,7 @@
 #include "app/error_report.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
-#include "core/sweep/calculation_row.h"
+#include "core/calculation.h"
 
 namespace voltaro {
 namespace {

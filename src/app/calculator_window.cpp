@@ -32,11 +32,11 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     if (!row.plotButton.empty())
         connect(&control<QPushButton>(row.plotButton), &QPushButton::clicked, this,
                 [this] { on_demand::openPlotWindow(*this, row_.calculator()); });
-    if (!row.cuttingTemplate.button.empty())
-        connect(&control<QPushButton>(row.cuttingTemplate.button), &QPushButton::clicked, this,
+    if (!row.cuttingTemplateButton.empty())
+        connect(&control<QPushButton>(row.cuttingTemplateButton), &QPushButton::clicked, this,
                 [this] { on_demand::openCuttingTemplate(*this, row_.calculator()); });
-    if (!row.fieldPicture.button.empty())
-        connect(&control<QPushButton>(row.fieldPicture.button), &QPushButton::clicked, this,
+    if (!row.fieldButton.empty())
+        connect(&control<QPushButton>(row.fieldButton), &QPushButton::clicked, this,
                 [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
     if (!row.materialButton.empty())
         connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,

@@ -2,9 +2,9 @@
 
 #include <QMainWindow>
 
+#include "app/calculator_table.h"
 #include "app/qt_text.h"
 #include "app/warning_line.h"
-#include "core/calculator_table.h"
 #include "core/line_sink.h"
 
 namespace voltaro {

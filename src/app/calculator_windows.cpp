@@ -4,13 +4,14 @@
 #include "app/minimise_together.h"
 #include "app/taskbar_entry.h"
 #include "app/vdg1.h"
+#include "core/catalogue.h"
 
 namespace voltaro {
 namespace {
 
 std::unique_ptr<CalculatorWindow> build(const CalculatorWindowRow& row, LineSink& log)
 {
-    if (row.hasDesignFile)
+    if (hasDesignFile(row.calculator()))
         return std::make_unique<TForm1>(row, log);
     return std::make_unique<CalculatorWindow>(row, log);
 }

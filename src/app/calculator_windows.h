@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/calculator_table.h"
+#include "app/calculator_table.h"
 #include "core/line_sink.h"
 
 namespace voltaro {

@@ -3,7 +3,7 @@
 #include "app/calculator_run.h"
 #include "app/error_report.h"
 #include "app/template_window.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 
 namespace voltaro {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "core/calculator_table.h"
+#include "app/calculator_table.h"
 
 class QAction;
 class QPushButton;

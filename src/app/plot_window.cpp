@@ -12,18 +12,17 @@
 #include <charconv>
 
 #include "app/calculator_run.h"
+#include "app/calculator_table.h"
 #include "app/error_report.h"
 #include "app/plot_files.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/window_setup.h"
-#include "core/calculator_table.h"
+#include "core/calculation.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/readable_number.h"
-#include "core/solve/solve_error.h"
 #include "core/spoken_name.h"
-#include "core/sweep/calculation_row.h"
 #include "ui_plot_window.h"
 
 namespace voltaro {
@@ -204,10 +203,9 @@ void PlotWindow::solveClick()
         SolveResult result = solve(calculator_, texts_, goal);
         solved_.emplace(std::move(goal), std::move(result));
     } catch (const Error& error) {
-        ui->Lsolve->setText(qText(messageBoxText(error.message())));
-        return;
-    } catch (const SolveError& error) {
-        ui->Lsolve->setText(QString::fromUtf8(error.what()));
+        // A goal the solve cannot start on reads as the solver says it, a refused text as a message box.
+        ui->Lsolve->setText(
+            qText(error.kind() == ErrorKind::SolveCannotStart ? error.message() : messageBoxText(error.message())));
         return;
     }
     const SolveResult& result = solved_->second;

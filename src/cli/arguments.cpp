@@ -7,8 +7,7 @@
 
 #include "cli/closest_name.h"
 #include "cli/text_list.h"
-#include "core/calculator_table.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/field/field_map.h"
 #include "core/field/field_scene.h"
@@ -355,6 +354,8 @@ private:
         try {
             return readTextList(std::filesystem::path(file), std::string(arg));
         } catch (const Error& error) {
+            if (error.kind() == ErrorKind::SweepCannotStart)
+                throw;
             std::error_code ec;
             if (std::filesystem::is_directory(std::filesystem::path(file), ec))
                 throw UsageError(cannotRead + ": it is a folder");

@@ -12,14 +12,13 @@
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/solving.h"
+#include "core/catalogue.h"
 #include "core/design/atomic_save.h"
 #include "core/design/design_file.h"
-#include "core/drawing/cutting_template.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 #include "core/field/field_map.h"
 #include "core/field/field_scene.h"
-#include "core/sweep/sweep_error.h"
 #include "output/field_map_csv.h"
 #include "output/row_writer.h"
 #include "output/terminal_text.h"
@@ -157,7 +156,9 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         return calculate(*calc, request, out, err);
     } catch (const UsageError& error) {
         return usageError(err, error.what(), error.help);
-    } catch (const SweepError& error) {
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::SweepCannotStart)
+            throw;
         return usageError(err, error.what());
     }
 }

@@ -4,8 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/calculator_table.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/field/field_map.h"
 #include "core/field/field_scene.h"
 #include "core/solve/solve.h"
@@ -97,8 +96,11 @@ void listCalculators(std::ostream& out)
            "--field-map writes the potential and field of the calculation on a grid of N x N points\n"
            "(default 256) as CSV instead of printing lines.\n\n"
            "calculators:\n";
+    std::size_t widest = 0;
     for (const Calculator* calc : calculators())
-        out << "  " << padded(calc->name, 19) << calc->summary << '\n';
+        widest = std::max(widest, calc->name.size());
+    for (const Calculator* calc : calculators())
+        out << "  " << padded(calc->name, widest + 2) << calc->summary << '\n';
 }
 
 void listFields(const Calculator& calc, std::ostream& out)

@@ -9,7 +9,6 @@
 #include "core/number/readable_number.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/solve.h"
-#include "core/solve/solve_error.h"
 #include "output/csv_writer.h"
 #include "output/terminal_text.h"
 
@@ -147,7 +146,9 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
             }
             return out.good() && !interrupted();
         });
-    } catch (const SolveError& error) {
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::SolveCannotStart)
+            throw;
         throw UsageError(error.what());
     }
     return !unsolvedRow;

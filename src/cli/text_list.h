@@ -9,7 +9,7 @@
 namespace voltaro {
 
 // The texts of NAME=@FILE, one a line of `file`, read as they arrive (see
-// ListedTexts). Throws SweepError naming `argument` for what the list holds,
+// ListedTexts). Throws Error(SweepCannotStart) naming `argument` for what the list holds,
 // and Error(Io) for a file that cannot be read; a named pipe that no program
 // writes to is refused at once.
 ListedTexts readTextList(const std::filesystem::path& file, const std::string& argument);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 
@@ -95,6 +96,19 @@ const QuantityInfo* Calculator::quantity(std::string_view quantityName) const
         if (q.name == quantityName)
             return &q;
     return nullptr;
+}
+
+std::span<const Calculator* const> calculators()
+{
+    static const std::vector<const Calculator*> all = [] {
+        std::vector<const Calculator*> listed;
+        for (const CatalogueEntry& entry : catalogue()) {
+            listed.push_back(entry.calculator);
+            listed.insert(listed.end(), entry.secondCalculations.begin(), entry.secondCalculations.end());
+        }
+        return listed;
+    }();
+    return all;
 }
 
 const Calculator* findCalculator(std::string_view name)

@@ -97,7 +97,7 @@ struct Calculator {
     const QuantityInfo* quantity(std::string_view quantityName) const;
 };
 
-// Every calculator, in the order of the calculator table's rows and buttons.
+// Every calculator, in the catalogue's order, each entry's second calculations after its own.
 std::span<const Calculator* const> calculators();
 const Calculator* findCalculator(std::string_view name);
 

@@ -22,6 +22,8 @@ Error Error::fault(ErrorKind kind)
         case ErrorKind::Io:
         case ErrorKind::Undrawable:
         case ErrorKind::Refused:
+        case ErrorKind::SweepCannotStart:
+        case ErrorKind::SolveCannotStart:
             break;
     }
     std::terminate();  // only the floating-point kinds have a fixed message

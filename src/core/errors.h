@@ -16,6 +16,8 @@ enum class ErrorKind {
     Io,                // a design file error: "File not found", "I/O error 32", ...
     Undrawable,        // a cutting template refused: its message names the size at fault
     Refused,           // an input the physics cannot take, such as a sphere touching the floor: names its box
+    SweepCannotStart,  // a field a sweep does not have, a range that is no range, too many rows: names the argument
+    SolveCannotStart,  // a quantity or field a solve does not have, a radio group to vary, a range that is no range
 };
 
 class Error : public std::exception {

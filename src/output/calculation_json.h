@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/sweep/calculation_row.h"
+#include "core/calculation.h"
 
 namespace voltaro {
 

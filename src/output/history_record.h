@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 
 namespace voltaro {
 

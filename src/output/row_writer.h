@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 
 namespace voltaro {
 

@@ -9,6 +9,7 @@
 
 #include "app/radio_group.h"
 #include "core/calculator.h"
+#include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "support/case_name.h"
@@ -118,6 +119,25 @@ TEST_P(CalculatorButton, AppendsTheCalculatorsLinesForWhatTheWindowShows)
     const QStringList expected = coreLines(calculator(), in);
     ASSERT_NE(expected, coreLines(calculator(), calculator().defaults()));
     EXPECT_EQ(press(), expected);
+}
+
+// The windows follow the catalogue: one for each entry, in its order, with a
+// button for what the entry offers and none for what it does not.
+TEST(CalculatorTable, HasOneWindowForEachCatalogueEntryInItsOrder)
+{
+    const auto rows = calculatorTable();
+    const auto entries = catalogue();
+    ASSERT_EQ(rows.size(), entries.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CalculatorWindowRow& row = rows[i];
+        const CatalogueEntry& entry = entries[i];
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(&row.calculator(), entry.calculator);
+        EXPECT_EQ(row.calculateButtons.size(), 1 + entry.secondCalculations.size());
+        EXPECT_EQ(row.cuttingTemplateButton.empty(), entry.cuttingTemplate == nullptr);
+        EXPECT_EQ(row.materialButton.empty(), entry.calculator->materialFills.empty());
+        EXPECT_NE(row.mainWindowButton.empty(), row.moreMenuEntry.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CalculatorButton, ::testing::ValuesIn(calculateButtons()),

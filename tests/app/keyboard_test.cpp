@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calculator_table.h"
+#include "app/calculator_table.h"
 #include "support/case_name.h"
 #include "voltaro_fixture.h"
 

@@ -98,9 +98,9 @@ std::vector<TemplateScreenshotCase> templateShots()
 {
     std::vector<TemplateScreenshotCase> cases;
     for (const CalculatorWindowRow& row : calculatorTable())
-        if (!row.cuttingTemplate.button.empty())
+        if (!row.cuttingTemplateButton.empty())
             cases.push_back(
-                {std::string(row.name), std::string(row.cuttingTemplate.button), fileName(row) + "_template.png"});
+                {std::string(row.name), std::string(row.cuttingTemplateButton), fileName(row) + "_template.png"});
     cases.push_back({"Form3", "Button2", "two_disks_template_true_size.png", "100 %"});
     return cases;
 }

@@ -13,7 +13,7 @@
 #include "app/template_window.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/two_disks.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/drawing/page_plan.h"
 #include "support/case_name.h"
 

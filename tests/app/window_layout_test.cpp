@@ -31,10 +31,19 @@ using testing_support::PrintTo;
 
 struct WindowCase {
     const char* name;
-    QPoint frameTopLeft;
     QSize outerSize;
     QStringList tabOrder;
 };
+
+// The top left of the window's outer frame as designed: the main window's, or
+// its row's in the calculator table.
+QPoint designedPosition(std::string_view name)
+{
+    if (name == "Form0")
+        return {222, 152};
+    const CalculatorWindowRow& row = *findCalculatorWindow(name);
+    return {row.position.x, row.position.y};
+}
 
 class WindowLayout : public testing_support::VoltaroTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
@@ -88,10 +97,11 @@ TEST_P(WindowLayout, OpensAtItsDesignedPositionWhenItFitsTheScreenWithItsDesigne
     const auto* warningLine = shown().findChild<QStatusBar*>({}, Qt::FindDirectChildrenOnly);
     const QSize outerSize = GetParam().outerSize + QSize(0, warningLine ? warningLine->sizeHint().height() : 0);
     EXPECT_EQ(shown().size(), outerSize - QSize(8, 27));
-    const QRect designed(GetParam().frameTopLeft, outerSize);
+    const QPoint frameTopLeft = designedPosition(GetParam().name);
+    const QRect designed(frameTopLeft, outerSize);
     const QRect available = shown().screen()->availableGeometry();
     if (available.contains(designed)) {
-        EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
+        EXPECT_EQ(shown().pos(), frameTopLeft);
         return;
     }
     // Wholly inside, or at the area's edge along a side longer than the area.
@@ -192,93 +202,89 @@ TEST_P(WindowLayout, ScrollsRatherThanMovingControlsWhenResized)
     EXPECT_TRUE(area.verticalScrollBar()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowLayout,
-    ::testing::Values(
-        WindowCase{"Form0",
-                   {222, 152},
-                   {546, 405},
-                   {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5", "MoreButton"}},
-        WindowCase{"Form1",
-                   {387, 168},
-                   {340, 235},
-                   {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
-                    "RGvoltageItem1", "PlotButton"}},
-        WindowCase{
-            "Form2",
-            {415, 323},
-            {369, 244},
-            {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2", "PlotButton", "MaterialButton"}},
-        // Taller than designed by the row of its "Cutting template..." button.
-        WindowCase{"Form3", {479, 109}, {316, 156}, {"Button1", "EL", "EA", "Button2", "PlotButton"}},
-        WindowCase{"Form4",
-                   {272, 159},
-                   {307, 146},
-                   {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1", "PlotButton"}},
-        WindowCase{
-            "Form5",
-            {176, 137},
-            {552, 309},
-            {"Et",  "Ee",  "Ew",  "El",  "Er",  "Ec",      "Button1", "Ew1",     "El1",        "Er1",           "Ew2",
-             "El2", "Er2", "Ec1", "Ec2", "Et2", "Button2", "Ex",      "Button3", "PlotButton", "MaterialButton"}},
-        WindowCase{
-            "SphereGapForm",
-            {340, 220},
-            {337, 316},
-            {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
-             "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2", "PlotButton"}},
-        WindowCase{"TerminalForm",
-                   {300, 180},
-                   {357, 300},
-                   {"radius", "height", "surroundingsItem0", "surroundingsItem1", "surface_factor", "temperature",
-                    "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton"}},
-        WindowCase{"ToroidForm",
-                   {310, 190},
-                   {357, 348},
-                   {"outer_diameter", "tube_diameter", "height", "surroundingsItem0", "surroundingsItem1", "voltage",
-                    "surface_factor", "temperature", "air_given_byItem0", "air_given_byItem1", "pressure", "altitude",
-                    "Button1", "PlotButton", "FieldButton"}},
-        WindowCase{
-            "ElectrodesForm",
-            {330, 200},
-            {357, 324},
-            {"shapes", "surroundingsItem0", "surroundingsItem1", "voltage", "surface_factor", "temperature",
-             "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton", "FieldButton"}},
-        WindowCase{"DielectricForm",
-                   {320, 200},
-                   {337, 230},
-                   {"thickness", "relative_permittivity", "dielectric_strength", "safety_factor", "capacitance",
-                    "Button1", "PlotButton", "MaterialButton"}},
-        WindowCase{"MachineForm",
-                   {200, 120},
-                   {623, 372},
-                   {"kindItem0",
-                    "kindItem1",
-                    "belt_width",
-                    "belt_speed_given_byItem0",
-                    "belt_speed_given_byItem1",
-                    "belt_speed",
-                    "pulley_diameter",
-                    "revolutions",
-                    "inner_radius",
-                    "outer_radius",
-                    "charged_faces",
-                    "breakdown_field",
-                    "field_onItem0",
-                    "field_onItem1",
-                    "efficiency",
-                    "temperature",
-                    "air_given_byItem0",
-                    "air_given_byItem1",
-                    "pressure",
-                    "altitude",
-                    "capacitance",
-                    "target_voltage",
-                    "leakage_resistance",
-                    "gap_voltage",
-                    "Button1",
-                    "PlotButton"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<WindowCase> windowCases{
+    WindowCase{"Form0", {546, 405}, {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5", "MoreButton"}},
+    WindowCase{"Form1",
+               {340, 235},
+               {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
+                "RGvoltageItem1", "PlotButton"}},
+    WindowCase{"Form2",
+               {369, 244},
+               {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2", "PlotButton", "MaterialButton"}},
+    // Taller than designed by the row of its "Cutting template..." button.
+    WindowCase{"Form3", {316, 156}, {"Button1", "EL", "EA", "Button2", "PlotButton"}},
+    WindowCase{"Form4",
+               {307, 146},
+               {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1", "PlotButton"}},
+    WindowCase{"Form5", {552, 309}, {"Et",  "Ee",  "Ew",      "El",  "Er",      "Ec",         "Button1",
+                                     "Ew1", "El1", "Er1",     "Ew2", "El2",     "Er2",        "Ec1",
+                                     "Ec2", "Et2", "Button2", "Ex",  "Button3", "PlotButton", "MaterialButton"}},
+    WindowCase{"SphereGapForm",
+               {337, 316},
+               {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
+                "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2", "PlotButton"}},
+    WindowCase{"TerminalForm",
+               {357, 300},
+               {"radius", "height", "surroundingsItem0", "surroundingsItem1", "surface_factor", "temperature",
+                "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton"}},
+    WindowCase{"ToroidForm",
+               {357, 348},
+               {"outer_diameter", "tube_diameter", "height", "surroundingsItem0", "surroundingsItem1", "voltage",
+                "surface_factor", "temperature", "air_given_byItem0", "air_given_byItem1", "pressure", "altitude",
+                "Button1", "PlotButton", "FieldButton"}},
+    WindowCase{
+        "ElectrodesForm",
+        {357, 324},
+        {"shapes", "surroundingsItem0", "surroundingsItem1", "voltage", "surface_factor", "temperature",
+         "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton", "FieldButton"}},
+    WindowCase{"DielectricForm",
+               {337, 230},
+               {"thickness", "relative_permittivity", "dielectric_strength", "safety_factor", "capacitance", "Button1",
+                "PlotButton", "MaterialButton"}},
+    WindowCase{"MachineForm",
+               {623, 372},
+               {"kindItem0",
+                "kindItem1",
+                "belt_width",
+                "belt_speed_given_byItem0",
+                "belt_speed_given_byItem1",
+                "belt_speed",
+                "pulley_diameter",
+                "revolutions",
+                "inner_radius",
+                "outer_radius",
+                "charged_faces",
+                "breakdown_field",
+                "field_onItem0",
+                "field_onItem1",
+                "efficiency",
+                "temperature",
+                "air_given_byItem0",
+                "air_given_byItem1",
+                "pressure",
+                "altitude",
+                "capacitance",
+                "target_voltage",
+                "leakage_resistance",
+                "gap_voltage",
+                "Button1",
+                "PlotButton"}},
+};
+
+// A window added to the table gets its case here, and so its layout checked.
+TEST(WindowLayoutCases, ListTheMainWindowAndEveryWindowOfTheTable)
+{
+    QStringList listed;
+    for (const WindowCase& c : windowCases)
+        listed << c.name;
+    QStringList windows{"Form0"};
+    for (const CalculatorWindowRow& row : calculatorTable())
+        windows << QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+    EXPECT_EQ(listed, windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(windowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using VanDeGraaffMenu = testing_support::VoltaroTest;
 

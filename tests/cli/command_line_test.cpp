@@ -11,7 +11,7 @@
 
 #include "core/calculator.h"
 #include "core/calculators/leyden_jar.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/drawing/svg_writer.h"
 #include "core/field/field_map.h"
 #include "core/field/field_solution.h"
@@ -514,12 +514,12 @@ TEST_F(CommandLineDesignTest, SaveAndLoadRefuseTheSameLongLine)
     EXPECT_EQ(calc({"vdg", "--load", "/dev/zero"}).err, save.err);
 }
 
-TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
+TEST(CommandLine, ListsTheCalculatorsInTheCataloguesOrder)
 {
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
-    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap",
-                                   "spheregap_spacing", "terminal", "toroid", "electrodes", "dielectric", "machine"}) {
+    for (const Calculator* listed : calculators()) {
+        const std::string name(listed->name);
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 #include "output/history_record.h"
 
 namespace voltaro::testing_support {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/calculator_table.h"
 #include "core/calculators/shape_list.h"
+#include "core/catalogue.h"
 #include "core/drawing/calculation_report.h"
 
 namespace voltaro {
@@ -14,8 +14,8 @@ constexpr int isolatedItem = 1;
 
 FieldSceneOf sceneOf(const Calculator& calculator)
 {
-    const CalculatorWindowRow* row = windowOf(calculator);
-    return row ? row->fieldPicture.scene : nullptr;
+    const CatalogueEntry* entry = catalogueEntry(calculator);
+    return entry ? entry->fieldScene : nullptr;
 }
 
 field::Surroundings surroundings(const CalculationReport& report)

@@ -1,7 +1,7 @@
 #include "core/plot/curve_jump.h"
 
+#include "core/errors.h"
 #include "core/solve/solve.h"
-#include "core/solve/solve_error.h"
 
 namespace voltaro {
 
@@ -15,7 +15,9 @@ bool jumpsBetween(const Calculator& calculator, const Inputs& inputs, std::strin
     try {
         const SolveResult result = solve(calculator, inputs, halfway);
         return result.solutions.empty() && !result.jumps.empty();
-    } catch (const SolveError&) {
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::SolveCannotStart)
+            throw;
         return false;
     }
 }

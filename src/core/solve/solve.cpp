@@ -16,7 +16,6 @@
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "core/solve/scan_points.h"
-#include "core/solve/solve_error.h"
 #include "core/solve/solve_report.h"
 
 namespace voltaro {
@@ -395,20 +394,23 @@ SolveResult solve(const Calculator& calculator, const Inputs& inputs, const Solv
     while (quantity < calculator.quantities.size() && calculator.quantities[quantity].name != goal.quantity)
         ++quantity;
     if (quantity == calculator.quantities.size())
-        throw SolveError("calculator '" + std::string(calculator.name) + "' reports no quantity '" + goal.quantity +
-                         "'");
+        throw Error(ErrorKind::SolveCannotStart,
+                    "calculator '" + std::string(calculator.name) + "' reports no quantity '" + goal.quantity + "'");
     if (const ChoiceInfo* group = calculator.choice(goal.field))
-        throw SolveError(std::string(group->readable()) +
-                         " is a radio group: it keeps its item while a number field is varied");
+        throw Error(
+            ErrorKind::SolveCannotStart,
+            std::string(group->readable()) + " is a radio group: it keeps its item while a number field is varied");
     const FieldInfo* field = calculator.field(goal.field);
     if (!field)
-        throw SolveError("calculator '" + std::string(calculator.name) + "' has no edit box '" + goal.field + "'");
+        throw Error(ErrorKind::SolveCannotStart,
+                    "calculator '" + std::string(calculator.name) + "' has no edit box '" + goal.field + "'");
     if (!std::isfinite(goal.from) || !std::isfinite(goal.to) || goal.from == goal.to)
-        throw SolveError("the range of " + std::string(field->readable()) + " needs two different numbers");
+        throw Error(ErrorKind::SolveCannotStart,
+                    "the range of " + std::string(field->readable()) + " needs two different numbers");
     if (!std::isfinite(goal.target))
-        throw SolveError("the target of " + goal.quantity + " is not a finite number");
+        throw Error(ErrorKind::SolveCannotStart, "the target of " + goal.quantity + " is not a finite number");
     if (goal.points < 2)
-        throw SolveError("a scan needs at least 2 points");
+        throw Error(ErrorKind::SolveCannotStart, "a scan needs at least 2 points");
     return Solver(calculator, inputs, goal, *field, quantity).run();
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 
 namespace voltaro {
 
@@ -69,7 +69,7 @@ struct SolveResult {
 // between values of the scan, finds the turn with Brent's minimiser. Refines
 // every change of sign of quantity − target so found to the field's full
 // resolution.
-// Throws SolveError when the calculator has no such quantity or edit box, the
+// Throws Error(SolveCannotStart) when the calculator has no such quantity or edit box, the
 // field is a radio group, or the range is not two different finite numbers.
 SolveResult solve(const Calculator& calculator, const Inputs& inputs, const SolveGoal& goal);
 

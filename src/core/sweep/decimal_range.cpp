@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/sweep/sweep_error.h"
+#include "core/errors.h"
 
 namespace voltaro {
 namespace {
@@ -112,19 +112,19 @@ DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument
     const auto first = rangeText.find(':');
     const auto second = first == std::string_view::npos ? first : rangeText.find(':', first + 1);
     if (second == std::string_view::npos || rangeText.find(':', second + 1) != std::string_view::npos)
-        throw SweepError(quoted + "a range is FROM:TO:STEP");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "a range is FROM:TO:STEP");
     const auto from = parseDecimal(rangeText.substr(0, first));
     const auto to = parseDecimal(rangeText.substr(first + 1, second - first - 1));
     const auto step = parseDecimal(rangeText.substr(second + 1));
     if (!from)
-        throw SweepError(quoted + "FROM is not a number");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "FROM is not a number");
     if (!to)
-        throw SweepError(quoted + "TO is not a number");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "TO is not a number");
     if (!step)
-        throw SweepError(quoted + "STEP is not a number");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "STEP is not a number");
 
     if (step->mantissa == 0)
-        throw SweepError(quoted + "STEP is 0");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "STEP is 0");
     negativeZeroFrom_ = from->negativeZero;
     // FROM is TO: that one value, however many digits STEP has.
     exponent_ = std::min(from->exponent, to->exponent);
@@ -141,12 +141,13 @@ DecimalRange::DecimalRange(std::string_view rangeText, std::string_view argument
     const auto toMantissa = onExponent(*to, exponent_);
     const auto stepMantissa = onExponent(*step, exponent_);
     if (!fromMantissa || !toMantissa || !stepMantissa)
-        throw SweepError(quoted + "FROM, TO and STEP need more digits together than a range keeps");
+        throw Error(ErrorKind::SweepCannotStart,
+                    quoted + "FROM, TO and STEP need more digits together than a range keeps");
     from_ = *fromMantissa;
     step_ = *stepMantissa;
     const __int128 span = *toMantissa - from_;
     if ((span > 0 && step_ < 0) || (span < 0 && step_ > 0))
-        throw SweepError(quoted + "STEP leads away from TO");
+        throw Error(ErrorKind::SweepCannotStart, quoted + "STEP leads away from TO");
     const __int128 steps = span / step_;
     constexpr auto most = std::numeric_limits<std::uint64_t>::max();
     count_ = steps >= static_cast<__int128>(most) ? most : static_cast<std::uint64_t>(steps) + 1;

@@ -11,7 +11,7 @@ namespace voltaro {
 class DecimalRange {
 public:
     // Reads "FROM:TO:STEP"; when FROM is TO, that one value whatever STEP
-    // (but 0). Throws SweepError naming `argument` when a part is
+    // (but 0). Throws Error(SweepCannotStart) naming `argument` when a part is
     // not a decimal number, STEP is 0 or leads away from TO, or the parts need
     // more digits than a range keeps (about 38).
     DecimalRange(std::string_view rangeText, std::string_view argument);

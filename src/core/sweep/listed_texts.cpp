@@ -13,8 +13,8 @@
 #include "core/design/design_texts.h"
 #include "core/design/file_handle.h"
 #include "core/design/io_error.h"
+#include "core/errors.h"
 #include "core/sweep/sweep.h"
-#include "core/sweep/sweep_error.h"
 
 namespace voltaro {
 namespace {
@@ -118,7 +118,10 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(const std::string& problem) const { throw SweepError("'" + argument_ + "': " + problem); }
+    [[noreturn]] void refuse(const std::string& problem) const
+    {
+        throw Error(ErrorKind::SweepCannotStart, "'" + argument_ + "': " + problem);
+    }
 
     [[noreturn]] void refuseForTheFile(const Error& error) const
     {

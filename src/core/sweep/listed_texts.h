@@ -16,10 +16,10 @@ namespace voltaro {
 class ListedTexts {
 public:
     // `argument` names the list in messages: "EL=@values.txt". Throws
-    // SweepError when no temporary file can be made.
+    // Error(SweepCannotStart) when no temporary file can be made.
     explicit ListedTexts(std::string argument);
 
-    // Takes the next bytes of the list. Throws SweepError naming the argument
+    // Takes the next bytes of the list. Throws Error(SweepCannotStart) naming the argument
     // for a line too long or a text too many, and when the temporary file
     // cannot be written.
     void take(std::string_view bytes);

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "core/sweep/sweep_error.h"
+#include "core/errors.h"
 
 namespace voltaro {
 namespace {
@@ -63,30 +63,32 @@ Sweep::Sweep(const Calculator& calculator, Inputs base, std::vector<SweptField> 
         const FieldInfo* box = calculator_.field(field.name);
         const ChoiceInfo* choice = calculator_.choice(field.name);
         if (!box && !choice)
-            throw SweepError(quoted + "calculator '" + std::string(calculator_.name) + "' has no field '" + field.name +
-                             "'");
+            throw Error(ErrorKind::SweepCannotStart, quoted + "calculator '" + std::string(calculator_.name) +
+                                                         "' has no field '" + field.name + "'");
         const std::string given = std::exchange(field.name, std::string(box ? box->name : choice->name));
         if (!swept.insert(field.name).second)
-            throw SweepError(quoted + given + " is swept twice");
+            throw Error(ErrorKind::SweepCannotStart, quoted + given + " is swept twice");
         const std::uint64_t n = field.size();
         if (n == 0)
-            throw SweepError(quoted + "no values");
+            throw Error(ErrorKind::SweepCannotStart, quoted + "no values");
         if (choice) {
             if (n > choice->items.size())
-                throw SweepError(quoted + given + " has " + std::to_string(choice->items.size()) + " items");
+                throw Error(ErrorKind::SweepCannotStart,
+                            quoted + given + " has " + std::to_string(choice->items.size()) + " items");
             for (std::uint64_t i = 0; i < n; ++i)
                 if (itemIndex(*choice, field.text(i)) < 0)
-                    throw SweepError(quoted + given + " takes an item index from 0 to " +
-                                     std::to_string(choice->items.size() - 1) + ", not '" + field.text(i) + "'");
+                    throw Error(ErrorKind::SweepCannotStart, quoted + given + " takes an item index from 0 to " +
+                                                                 std::to_string(choice->items.size() - 1) + ", not '" +
+                                                                 field.text(i) + "'");
         }
         rows = std::min<unsigned __int128>(rows * n, std::numeric_limits<std::uint64_t>::max());
     }
     // A count that reached the largest is no longer a count.
     constexpr auto saturated = std::numeric_limits<std::uint64_t>::max();
     if (rows >= saturated)
-        throw SweepError(tooManyRowsMessage(std::nullopt));
+        throw Error(ErrorKind::SweepCannotStart, tooManyRowsMessage(std::nullopt));
     if (rows > mostSweepRows)
-        throw SweepError(tooManyRowsMessage(static_cast<std::uint64_t>(rows)));
+        throw Error(ErrorKind::SweepCannotStart, tooManyRowsMessage(static_cast<std::uint64_t>(rows)));
     rows_ = static_cast<std::uint64_t>(rows);
 }
 

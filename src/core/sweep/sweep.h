@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculator.h"
-#include "core/sweep/calculation_row.h"
 #include "core/sweep/decimal_range.h"
 #include "core/sweep/listed_texts.h"
 
@@ -36,7 +36,7 @@ struct SweptField {
 // at a time, so memory does not grow with their number.
 class Sweep {
 public:
-    // Throws SweepError when a field is not the calculator's, is swept twice,
+    // Throws Error(SweepCannotStart) when a field is not the calculator's, is swept twice,
     // has no values, a radio group takes a text that is not an item index, or
     // the rows are more than mostSweepRows.
     Sweep(const Calculator& calculator, Inputs base, std::vector<SweptField> fields);

@@ -18,7 +18,7 @@
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/line_sink.h"
 #include "support/case_name.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,9 +114,31 @@ struct FaultCase {
     const char* field = nullptr;     // the box refused, when given ("" for none)
 };
 
-inline std::string faultName(const testing::TestParamInfo<FaultCase>& info)
+// One row of the fault table, keyed by calculator: each calculator's test file
+// adds its rows (faultsOf), and one test runs them all (calculator_faults_test.cpp).
+struct CalculatorFault {
+    const Calculator* calculator;
+    FaultCase fault;
+};
+
+inline void PrintTo(const CalculatorFault& c, std::ostream* os)
 {
-    return info.param.name;
+    *os << c.calculator->name << ' ' << c.fault.name;
+}
+
+inline std::vector<CalculatorFault> faultsOf(const Calculator& calc, const std::vector<FaultCase>& faults)
+{
+    std::vector<CalculatorFault> rows;
+    for (const FaultCase& fault : faults)
+        rows.push_back({&calc, fault});
+    return rows;
+}
+
+class CalculatorFaultTest : public testing::TestWithParam<CalculatorFault> {};
+
+inline std::string faultName(const testing::TestParamInfo<CalculatorFault>& info)
+{
+    return info.param.fault.name;
 }
 
 // `calc` changed by `c.changes` stops with its message after its lines, having

@@ -8,6 +8,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
@@ -85,19 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
             1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DielectricRatingFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(DielectricRatingFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(dielectricRating, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, DielectricRatingFaultTest,
-    testing::Values(
-        FaultCase{"NoSafetyFactor", {{"safety_factor", "0"}}, 0, divisionByZero},
-        FaultCase{"EnergyBeyondDouble", {{"capacitance", "1e300"}, {"thickness", "1e10"}}, 0, overflow},
-        FaultCase{"RefusedText", {{"thickness", "2.5 mm"}}, 0, "'2.5 mm' is not a valid number", nullptr, "thickness"}),
+    DielectricRating, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        dielectricRating,
+        {FaultCase{"NoSafetyFactor", {{"safety_factor", "0"}}, 0, divisionByZero},
+         FaultCase{"EnergyBeyondDouble", {{"capacitance", "1e300"}, {"thickness", "1e10"}}, 0, overflow},
+         FaultCase{
+             "RefusedText", {{"thickness", "2.5 mm"}}, 0, "'2.5 mm' is not a valid number", nullptr, "thickness"}})),
     testing_support::faultName);
 
 }  // namespace

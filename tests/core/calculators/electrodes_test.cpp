@@ -13,6 +13,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::run;
@@ -152,40 +153,37 @@ TEST(Electrodes, DefaultIsTheSphereOnAColumnWithACoronaRing)
               "Shape 3: capsule of radius 5 cm, 60 cm long, centre 90 cm above the floor, at the terminal's voltage");
 }
 
-class ElectrodesFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(ElectrodesFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(electrodes, GetParam());
-}
-
 FaultCase refused(const char* name, const char* shapes, const char* message)
 {
     return {name, {{"shapes", shapes}}, 0, message, nullptr, "shapes"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, ElectrodesFaultTest,
-    testing::Values(
-        refused("Overlapping", "sphere:25@150; torus:60,6@150",
-                "The sphere (electrode 1) and the torus (electrode 2) touch or overlap"),
-        refused("ThroughTheFloor", "capsule:5,100@40",
-                "The lowest point of the capsule must be above the floor: it would touch it"),
-        refused("NoRadius", "sphere:0@50", "Each size of the sphere must be more than 0"),
-        refused("NegativeTube", "sphere:25@150; torus:80,-6@150",
-                "Each size of the torus (electrode 2) must be more than 0"),
-        refused("UnknownUnit", "sphere:25@150; torus:80,6ft@150",
-                "Shape 2 'torus:80,6ft@150': '6ft' is not a valid number"),
-        refused("UnknownKind", "cube:25@150", "Shape 1 'cube:25@150': the kind must be sphere, torus, capsule or disk"),
-        refused("NoHeight", "sphere:25",
-                "Shape 1 'sphere:25': give it as sphere:RADIUS@HEIGHT or sphere:RADIUS@HEIGHT:POTENTIAL"),
-        refused("OneSizeOfTwo", "disk:40@100",
-                "Shape 1 'disk:40@100': give it as disk:DIAMETER,THICKNESS@HEIGHT or "
-                "disk:DIAMETER,THICKNESS@HEIGHT:POTENTIAL"),
-        refused("PotentialNotANumber", "sphere:25@150:one", "Shape 1 'sphere:25@150:one': 'one' is not a valid number"),
-        refused("NoShape", " ; ", "Give at least one shape, such as sphere:25@150"),
-        refused("AllEarthed", "sphere:25@150:0", "No electrode is at the terminal's voltage"),
-        FaultCase{"RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}),
+    Electrodes, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        electrodes,
+        {refused("Overlapping", "sphere:25@150; torus:60,6@150",
+                 "The sphere (electrode 1) and the torus (electrode 2) touch or overlap"),
+         refused("ThroughTheFloor", "capsule:5,100@40",
+                 "The lowest point of the capsule must be above the floor: it would touch it"),
+         refused("NoRadius", "sphere:0@50", "Each size of the sphere must be more than 0"),
+         refused("NegativeTube", "sphere:25@150; torus:80,-6@150",
+                 "Each size of the torus (electrode 2) must be more than 0"),
+         refused("UnknownUnit", "sphere:25@150; torus:80,6ft@150",
+                 "Shape 2 'torus:80,6ft@150': '6ft' is not a valid number"),
+         refused("UnknownKind", "cube:25@150",
+                 "Shape 1 'cube:25@150': the kind must be sphere, torus, capsule or disk"),
+         refused("NoHeight", "sphere:25",
+                 "Shape 1 'sphere:25': give it as sphere:RADIUS@HEIGHT or sphere:RADIUS@HEIGHT:POTENTIAL"),
+         refused("OneSizeOfTwo", "disk:40@100",
+                 "Shape 1 'disk:40@100': give it as disk:DIAMETER,THICKNESS@HEIGHT or "
+                 "disk:DIAMETER,THICKNESS@HEIGHT:POTENTIAL"),
+         refused("PotentialNotANumber", "sphere:25@150:one",
+                 "Shape 1 'sphere:25@150:one': 'one' is not a valid number"),
+         refused("NoShape", " ; ", "Give at least one shape, such as sphere:25@150"),
+         refused("AllEarthed", "sphere:25@150:0", "No electrode is at the terminal's voltage"),
+         FaultCase{
+             "RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}})),
     testing_support::faultName);
 
 // A list long enough to take seconds checking each pair is refused at once.

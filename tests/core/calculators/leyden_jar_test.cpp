@@ -8,6 +8,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
@@ -189,62 +190,56 @@ TEST(LeydenJar, ExtremeTaperCountsTheSineOfAHugeHalfAngleAsZero)
         EXPECT_TRUE(result.lines[chordLine].ends_with(" =    0.00 cm")) << result.lines[chordLine];
 }
 
-class LeydenJarFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(LeydenJarFaultTest, StopsAtItsStep)
-{
-    testing_support::expectStopsAt(leydenJar, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, LeydenJarFaultTest,
-    testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Ee", "1e400"}}, 1, overflow, ""},
-        FaultCase{"RefusedTextAfterTheEmptyLine", {{"Eh", "5 cm"}}, 1, "'5 cm' is not a valid number", ""},
-        FaultCase{"NoSideLength", {{"Es", "0"}}, 1, divisionByZero, ""},
-        FaultCase{"NoSideLengthAndStraightCup", {{"Es", "0"}, {"Edmax", "6.45"}}, 1, invalidOperation, ""},
-        FaultCase{"StoredDiameterBeyondDouble", {{"Es", "0.5"}, {"Edmax", "1e308"}, {"Edmin", "0"}}, 1, overflow, ""},
-        FaultCase{"PrintedDiameterBeyondSixByteReal",
-                  {{"Edmax", "1e39"}, {"Edmin", "1e39"}},
-                  2,
-                  overflow,
-                  "Leyden jar (with no plate at the bottom)"},
-        FaultCase{"ExternalPlateFromNoBottomDiameter",
-                  {{"Edmin", "0"}, {"Eh0", "0"}},
-                  5,
-                  divisionByZero,
-                  "Plate height along the cup =    5.00 cm"},
-        FaultCase{"InternalPlateFromNoBottomDiameter",
-                  {{"Edmax", "8"}, {"Edmin", "6"}, {"Eh", "4"}, {"Eh0", "0"}, {"Ew", "3"}},
-                  13,
-                  divisionByZero,
-                  "Internal plate diameter at the bottom =    0.00 cm"},
-        FaultCase{"NoWall", {{"Ew", "0"}}, 19, divisionByZero, "Area of internal plate =  106.99 cm²"},
-        FaultCase{"NoWallAndNoArea",
-                  {{"Ew", "0"}, {"Eh", "0"}},
-                  11,
-                  invalidOperation,
-                  "Area of internal plate =    0.00 cm²"},
-        FaultCase{"WallBeyondHalfTheBottomDiameter",
-                  {{"Ew", "3.5"}},
-                  20,
-                  invalidOperation,
-                  "Capacitance (2 plates) =    2.97 pF"},
-        FaultCase{"WallOfHalfAStraightCup",
-                  {{"Edmax", "8"}, {"Edmin", "8"}, {"Ew", "4"}},
-                  12,
-                  divisionByZero,
-                  "Capacitance (2 plates) =    3.14 pF"},
-        FaultCase{"NoDiameterWithAnInternalOne",
-                  {{"Edmax", "0"}, {"Edmin", "0"}, {"Ew", "1"}},
-                  12,
-                  divisionByZero,
-                  "Capacitance (2 plates) =   -3.14 pF"},
-        FaultCase{"LogarithmsCancel",
-                  {{"Es", "1"}, {"Edmax", "4"}, {"Edmin", "-2"}, {"Eh", "1"}, {"Eh0", "0"}, {"Ew", "1"}},
-                  20,
-                  divisionByZero,
-                  "Capacitance (2 plates) =    0.00 pF"}),
+    LeydenJar, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        leydenJar,
+        {FaultCase{"FieldBeyondDouble", {{"Ee", "1e400"}}, 1, overflow, ""},
+         FaultCase{"RefusedTextAfterTheEmptyLine", {{"Eh", "5 cm"}}, 1, "'5 cm' is not a valid number", ""},
+         FaultCase{"NoSideLength", {{"Es", "0"}}, 1, divisionByZero, ""},
+         FaultCase{"NoSideLengthAndStraightCup", {{"Es", "0"}, {"Edmax", "6.45"}}, 1, invalidOperation, ""},
+         FaultCase{"StoredDiameterBeyondDouble", {{"Es", "0.5"}, {"Edmax", "1e308"}, {"Edmin", "0"}}, 1, overflow, ""},
+         FaultCase{"PrintedDiameterBeyondSixByteReal",
+                   {{"Edmax", "1e39"}, {"Edmin", "1e39"}},
+                   2,
+                   overflow,
+                   "Leyden jar (with no plate at the bottom)"},
+         FaultCase{"ExternalPlateFromNoBottomDiameter",
+                   {{"Edmin", "0"}, {"Eh0", "0"}},
+                   5,
+                   divisionByZero,
+                   "Plate height along the cup =    5.00 cm"},
+         FaultCase{"InternalPlateFromNoBottomDiameter",
+                   {{"Edmax", "8"}, {"Edmin", "6"}, {"Eh", "4"}, {"Eh0", "0"}, {"Ew", "3"}},
+                   13,
+                   divisionByZero,
+                   "Internal plate diameter at the bottom =    0.00 cm"},
+         FaultCase{"NoWall", {{"Ew", "0"}}, 19, divisionByZero, "Area of internal plate =  106.99 cm²"},
+         FaultCase{"NoWallAndNoArea",
+                   {{"Ew", "0"}, {"Eh", "0"}},
+                   11,
+                   invalidOperation,
+                   "Area of internal plate =    0.00 cm²"},
+         FaultCase{"WallBeyondHalfTheBottomDiameter",
+                   {{"Ew", "3.5"}},
+                   20,
+                   invalidOperation,
+                   "Capacitance (2 plates) =    2.97 pF"},
+         FaultCase{"WallOfHalfAStraightCup",
+                   {{"Edmax", "8"}, {"Edmin", "8"}, {"Ew", "4"}},
+                   12,
+                   divisionByZero,
+                   "Capacitance (2 plates) =    3.14 pF"},
+         FaultCase{"NoDiameterWithAnInternalOne",
+                   {{"Edmax", "0"}, {"Edmin", "0"}, {"Ew", "1"}},
+                   12,
+                   divisionByZero,
+                   "Capacitance (2 plates) =   -3.14 pF"},
+         FaultCase{"LogarithmsCancel",
+                   {{"Es", "1"}, {"Edmax", "4"}, {"Edmin", "-2"}, {"Eh", "1"}, {"Eh0", "0"}, {"Ew", "1"}},
+                   20,
+                   divisionByZero,
+                   "Capacitance (2 plates) =    0.00 pF"}})),
     testing_support::faultName);
 
 TEST(LeydenJar, WallBeyondHalfTheBottomDiameterStillUnrollsTheInternalPlate)

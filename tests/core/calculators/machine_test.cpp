@@ -16,6 +16,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::PrintTo;
@@ -307,31 +308,25 @@ INSTANTIATE_TEST_SUITE_P(
             "TheOtherKindsBoxes", {{"inner_radius", "-1"}, {"revolutions", "x"}, {"belt_speed_given_by", "0"}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class MachineFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(MachineFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(machineCurrent, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, MachineFaultTest,
-    testing::Values(
-        FaultCase{"GapOfNoVoltage", {{"gap_voltage", "0"}}, 0, testing_support::divisionByZero},
-        FaultCase{"NoCapacitance", {{"capacitance", "0"}}, 0, testing_support::divisionByZero},
-        FaultCase{"NoAir",
-                  {{"pressure", "0"}},
-                  0,
-                  "No such air: the pressure, 0 kPa, is not more than 0 kPa",
-                  nullptr,
-                  "pressure"},
-        FaultCase{"RefusedText", {{"belt_width", "3,5"}}, 0, "'3,5' is not a valid number", nullptr, "belt_width"},
-        FaultCase{"RefusedDiskText",
-                  {{"kind", "1"}, {"charged_faces", "two"}},
-                  0,
-                  "'two' is not a valid number",
-                  nullptr,
-                  "charged_faces"}),
+    Machine, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        machineCurrent,
+        {FaultCase{"GapOfNoVoltage", {{"gap_voltage", "0"}}, 0, testing_support::divisionByZero},
+         FaultCase{"NoCapacitance", {{"capacitance", "0"}}, 0, testing_support::divisionByZero},
+         FaultCase{"NoAir",
+                   {{"pressure", "0"}},
+                   0,
+                   "No such air: the pressure, 0 kPa, is not more than 0 kPa",
+                   nullptr,
+                   "pressure"},
+         FaultCase{"RefusedText", {{"belt_width", "3,5"}}, 0, "'3,5' is not a valid number", nullptr, "belt_width"},
+         FaultCase{"RefusedDiskText",
+                   {{"kind", "1"}, {"charged_faces", "two"}},
+                   0,
+                   "'two' is not a valid number",
+                   nullptr,
+                   "charged_faces"}})),
     testing_support::faultName);
 
 long double onlySolution(const SolveResult& result)

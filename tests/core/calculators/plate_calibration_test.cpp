@@ -8,6 +8,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
@@ -66,13 +67,6 @@ TEST(PlateCalibration, SwappedCapacitorsTakeTheOtherRoot)
     EXPECT_EQ(result.message, "");
 }
 
-class PlateCalibrationFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(PlateCalibrationFaultTest, StopsAtItsStep)
-{
-    testing_support::expectStopsAt(plateCalibration, GetParam());
-}
-
 // A first capacitor with no width and a second with no length make c = 0 and
 // b < 0, so the margin is 0 and the first capacitor's effective area is 0.
 const Changes noAreaAtNoMargin{{"Ew1", "0"}, {"El2", "0"}, {"Er2", "0"}};
@@ -85,19 +79,23 @@ Changes with(Changes changes, const Changes& more)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, PlateCalibrationFaultTest,
-    testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, 0, overflow},
-        FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, 0, "'10.28 cm' is not a valid number"},
-        FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, 0, divisionByZero},
-        FaultCase{
-            "IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, 0, invalidOperation},
-        FaultCase{"NoRealMargin", {{"Er2", "20"}}, 0, invalidOperation},
-        FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, 0, overflow},
-        FaultCase{"NoEffectiveArea", noAreaAtNoMargin, 3, divisionByZero, noMargin},
-        FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), 3, invalidOperation, noMargin},
-        FaultCase{
-            "DielectricConstantBeyondSixByteReal", {{"Et2", "1e40"}}, 3, overflow, "Effective margin:      0.359 cm"}),
+    PlateCalibration, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        plateCalibration,
+        {FaultCase{"FieldBeyondDouble", {{"Et2", "1e400"}}, 0, overflow},
+         FaultCase{"RefusedText", {{"Ew2", "10.28 cm"}}, 0, "'10.28 cm' is not a valid number"},
+         FaultCase{"EqualCapacitances", {{"Ec2", "38"}}, 0, divisionByZero},
+         FaultCase{
+             "IdenticalCapacitors", {{"Ew2", "5"}, {"El2", "5"}, {"Er2", "0"}, {"Ec2", "38"}}, 0, invalidOperation},
+         FaultCase{"NoRealMargin", {{"Er2", "20"}}, 0, invalidOperation},
+         FaultCase{"MarginBeyondSixByteReal", {{"Ew2", "1e300"}}, 0, overflow},
+         FaultCase{"NoEffectiveArea", noAreaAtNoMargin, 3, divisionByZero, noMargin},
+         FaultCase{"NoEffectiveAreaNoThickness", with(noAreaAtNoMargin, {{"Et2", "0"}}), 3, invalidOperation, noMargin},
+         FaultCase{"DielectricConstantBeyondSixByteReal",
+                   {{"Et2", "1e40"}},
+                   3,
+                   overflow,
+                   "Effective margin:      0.359 cm"}})),
     testing_support::faultName);
 
 TEST(PlateCalibration, RefusedTextNamesItsBoxAndStopsAtFirstOne)

@@ -10,6 +10,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
@@ -148,28 +149,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlateCapacitorWorkedCaseTest,
                                                     "Disk capacitor plate radius: -47799999999967232.00 cm"}),
                          [](const testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
 
-class PlateCapacitorFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(PlateCapacitorFaultTest, StopsAtItsStep)
-{
-    testing_support::expectStopsAt(plateCapacitor, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, PlateCapacitorFaultTest,
-    testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Ex", "1e400"}}, 0, overflow, ""},
-        FaultCase{"RefusedText", {{"Ec", "38pF"}}, 0, "'38pF' is not a valid number", ""},
-        FaultCase{"NoDielectricConstant", {{"Ee", "0"}}, 0, divisionByZero, ""},
-        FaultCase{"NoDielectricConstantNoCapacitance", {{"Ee", "0"}, {"Ec", "0"}}, 0, invalidOperation, ""},
-        FaultCase{"WidthBeyondSixByteReal", {{"Ew", "2e38"}}, 2, overflow, "Plate capacitor:"},
-        FaultCase{"AreaBeyondSixByteReal", {{"Ec", "1e39"}}, 3, overflow, "Dielelectric plate:  10.00 x  10.00 cm"},
-        FaultCase{"NegativeAreaWithoutMargin", {{"Ec", "-1"}}, 4, invalidOperation, "Required area:      -0.86 cm²"},
-        FaultCase{"SmallNegativeAreaWithoutDisk",
-                  {{"Ec", "-0.1"}},
-                  9,
-                  invalidOperation,
-                  "Effective area including  0.36 cm of margin:      -0.09 cm²"}),
+    PlateCapacitor, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        plateCapacitor,
+        {FaultCase{"FieldBeyondDouble", {{"Ex", "1e400"}}, 0, overflow, ""},
+         FaultCase{"RefusedText", {{"Ec", "38pF"}}, 0, "'38pF' is not a valid number", ""},
+         FaultCase{"NoDielectricConstant", {{"Ee", "0"}}, 0, divisionByZero, ""},
+         FaultCase{"NoDielectricConstantNoCapacitance", {{"Ee", "0"}, {"Ec", "0"}}, 0, invalidOperation, ""},
+         FaultCase{"WidthBeyondSixByteReal", {{"Ew", "2e38"}}, 2, overflow, "Plate capacitor:"},
+         FaultCase{"AreaBeyondSixByteReal", {{"Ec", "1e39"}}, 3, overflow, "Dielelectric plate:  10.00 x  10.00 cm"},
+         FaultCase{"NegativeAreaWithoutMargin", {{"Ec", "-1"}}, 4, invalidOperation, "Required area:      -0.86 cm²"},
+         FaultCase{"SmallNegativeAreaWithoutDisk",
+                   {{"Ec", "-0.1"}},
+                   9,
+                   invalidOperation,
+                   "Effective area including  0.36 cm of margin:      -0.09 cm²"}})),
     testing_support::faultName);
 
 TEST(PlateCapacitor, SmallNegativeAreaGivesNegativePlate)

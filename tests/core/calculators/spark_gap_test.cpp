@@ -8,6 +8,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
@@ -78,26 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                             "Two balls gap: R: 1 cm, d: 0 cm, Spark voltage:   0.0 V (~   0.0 V)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SparkGapFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(SparkGapFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(sparkGap, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, SparkGapFaultTest,
-    testing::Values(
-        FaultCase{"FieldBeyondDouble", {{"Edit3", "1e400"}}, 0, overflow},
-        FaultCase{"NoRadius", {{"Edit1", "0"}}, 0, divisionByZero},
-        FaultCase{"NoRadiusBallPlane", {{"Edit1", "0"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
-        FaultCase{"NoRadiusNoSeparation", {{"Edit1", "0"}, {"Edit2", "0"}}, 0, invalidOperation},
-        FaultCase{"TwoBallsApproximationDivisorZero", {{"Edit2", "-2"}}, 0, divisionByZero},
-        FaultCase{"BallPlaneApproximationDivisorZero", {{"Edit2", "-1"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
-        FaultCase{"ApproximationOfNoField", {{"Edit2", "-2"}, {"Edit3", "0"}}, 0, invalidOperation},
-        FaultCase{"VoltageDivisorCancels", {{"Edit2", "-1e10"}}, 0, divisionByZero},
-        FaultCase{"VoltageBeyondDouble", {{"Edit2", "100"}, {"Edit3", "1e308"}}, 0, overflow},
-        FaultCase{"RefusedText", {{"Edit2", "1O"}}, 0, "'1O' is not a valid number"}),
+    SparkGap, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        sparkGap,
+        {FaultCase{"FieldBeyondDouble", {{"Edit3", "1e400"}}, 0, overflow},
+         FaultCase{"NoRadius", {{"Edit1", "0"}}, 0, divisionByZero},
+         FaultCase{"NoRadiusBallPlane", {{"Edit1", "0"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
+         FaultCase{"NoRadiusNoSeparation", {{"Edit1", "0"}, {"Edit2", "0"}}, 0, invalidOperation},
+         FaultCase{"TwoBallsApproximationDivisorZero", {{"Edit2", "-2"}}, 0, divisionByZero},
+         FaultCase{"BallPlaneApproximationDivisorZero", {{"Edit2", "-1"}, {"RadioGroup1", "1"}}, 0, divisionByZero},
+         FaultCase{"ApproximationOfNoField", {{"Edit2", "-2"}, {"Edit3", "0"}}, 0, invalidOperation},
+         FaultCase{"VoltageDivisorCancels", {{"Edit2", "-1e10"}}, 0, divisionByZero},
+         FaultCase{"VoltageBeyondDouble", {{"Edit2", "100"}, {"Edit3", "1e308"}}, 0, overflow},
+         FaultCase{"RefusedText", {{"Edit2", "1O"}}, 0, "'1O' is not a valid number"}})),
     testing_support::faultName);
 
 }  // namespace

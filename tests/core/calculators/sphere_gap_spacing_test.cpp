@@ -12,6 +12,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
@@ -93,32 +94,26 @@ TEST(SphereGapSpacing, DefaultsGiveTheSpacingAndItsLines)
                            }));
 }
 
-class SphereGapSpacingFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(SphereGapSpacingFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(sphereGapSpacing, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, SphereGapSpacingFaultTest,
-    testing::Values(
-        FaultCase{"AboveWhatTheSpheresReach",
-                  {{"voltage", "300"}},
-                  0,
-                  "No spacing sparks over at 300 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
-                  "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
-                  nullptr,
-                  "voltage"},
-        FaultCase{"NoVoltage",
-                  {{"voltage", "0"}},
-                  0,
-                  "No spacing sparks over at 0 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
-                  "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
-                  nullptr,
-                  "voltage"},
-        FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
-        FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"}),
+    SphereGapSpacing, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        sphereGapSpacing,
+        {FaultCase{"AboveWhatTheSpheresReach",
+                   {{"voltage", "300"}},
+                   0,
+                   "No spacing sparks over at 300 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
+                   "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
+                   nullptr,
+                   "voltage"},
+         FaultCase{"NoVoltage",
+                   {{"voltage", "0"}},
+                   0,
+                   "No spacing sparks over at 0 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
+                   "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
+                   nullptr,
+                   "voltage"},
+         FaultCase{"NoSphere", {{"diameter", "0"}}, 0, invalidOperation, nullptr, ""},
+         FaultCase{"RefusedVoltage", {{"voltage", "30 kV"}}, 0, "'30 kV' is not a valid number", nullptr, "voltage"}})),
     testing_support::faultName);
 
 }  // namespace

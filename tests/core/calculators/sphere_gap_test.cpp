@@ -10,6 +10,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::invalidOperation;
@@ -126,25 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"DenseAir", {{"temperature", "-20"}, {"pressure", "105"}}, "outside_calibrated_range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SphereGapFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(SphereGapFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(sphereGap, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, SphereGapFaultTest,
-    testing::Values(
-        FaultCase{"MalformedDiameter", {{"diameter", "2,5"}}, 0, "'2,5' is not a valid number", nullptr, "diameter"},
-        FaultCase{"MalformedAltitude",
-                  {{"air_given_by", "1"}, {"altitude", "high"}},
-                  0,
-                  "'high' is not a valid number",
-                  nullptr,
-                  "altitude"},
-        FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
-        FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation}),
+    SphereGap, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        sphereGap,
+        {FaultCase{"MalformedDiameter", {{"diameter", "2,5"}}, 0, "'2,5' is not a valid number", nullptr, "diameter"},
+         FaultCase{"MalformedAltitude",
+                   {{"air_given_by", "1"}, {"altitude", "high"}},
+                   0,
+                   "'high' is not a valid number",
+                   nullptr,
+                   "altitude"},
+         FaultCase{"NoSpacing", {{"spacing", "0"}}, 0, invalidOperation},
+         FaultCase{"NegativeDiameter", {{"diameter", "-2"}}, 0, invalidOperation}})),
     testing_support::faultName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::divisionByZero;
 using testing_support::FaultCase;
@@ -117,49 +118,48 @@ TEST(TerminalCorona, LinesEchoTheInputsAndPutTheClassicFigureBesideTheOnset)
         << above.lines[2];
 }
 
-class TerminalCoronaFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(TerminalCoronaFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(terminalCorona, GetParam());
-}
-
 // The rule stated with the height beside the least it may be.
 INSTANTIATE_TEST_SUITE_P(
-    Faults, TerminalCoronaFaultTest,
-    testing::Values(
-        FaultCase{"HeightOfTheRadius",
-                  {{"height", "6.75"}},
-                  0,
-                  "The height, 6.75 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
-                  "nearer, the sphere would touch the floor",
-                  nullptr,
-                  "height"},
-        FaultCase{"JustMoreThanTheRadius",
-                  {{"height", "6.750000000001"}},
-                  0,
-                  "The height, 6.750000000001 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, "
-                  "6.75e-9 cm: nearer, the sphere would touch the floor",
-                  nullptr,
-                  "height"},
-        FaultCase{"BelowTheFloor",
-                  {{"height", "-60"}},
-                  0,
-                  "The height, -60 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
-                  "nearer, the sphere would touch the floor",
-                  nullptr,
-                  "height"},
-        FaultCase{"WithinABillionthOfTheRadius",
-                  {{"radius", "1"}, {"height", "1.0000000005"}},
-                  0,
-                  "The height, 1.0000000005 cm, must exceed the radius, 1 cm, by more than a billionth of it, 1e-9 cm: "
-                  "nearer, the sphere would touch the floor",
-                  nullptr,
-                  "height"},
-        FaultCase{"NoRadius", {{"radius", "0"}}, 0, divisionByZero},
-        FaultCase{"NegativeRadiusIsolated", {{"radius", "-1"}, {"surroundings", "1"}}, 0, invalidOperation},
-        FaultCase{
-            "RefusedText", {{"surface_factor", "0,9"}}, 0, "'0,9' is not a valid number", nullptr, "surface_factor"}),
+    TerminalCorona, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        terminalCorona,
+        {FaultCase{"HeightOfTheRadius",
+                   {{"height", "6.75"}},
+                   0,
+                   "The height, 6.75 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
+                   "nearer, the sphere would touch the floor",
+                   nullptr,
+                   "height"},
+         FaultCase{"JustMoreThanTheRadius",
+                   {{"height", "6.750000000001"}},
+                   0,
+                   "The height, 6.750000000001 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, "
+                   "6.75e-9 cm: nearer, the sphere would touch the floor",
+                   nullptr,
+                   "height"},
+         FaultCase{"BelowTheFloor",
+                   {{"height", "-60"}},
+                   0,
+                   "The height, -60 cm, must exceed the radius, 6.75 cm, by more than a billionth of it, 6.75e-9 cm: "
+                   "nearer, the sphere would touch the floor",
+                   nullptr,
+                   "height"},
+         FaultCase{
+             "WithinABillionthOfTheRadius",
+             {{"radius", "1"}, {"height", "1.0000000005"}},
+             0,
+             "The height, 1.0000000005 cm, must exceed the radius, 1 cm, by more than a billionth of it, 1e-9 cm: "
+             "nearer, the sphere would touch the floor",
+             nullptr,
+             "height"},
+         FaultCase{"NoRadius", {{"radius", "0"}}, 0, divisionByZero},
+         FaultCase{"NegativeRadiusIsolated", {{"radius", "-1"}, {"surroundings", "1"}}, 0, invalidOperation},
+         FaultCase{"RefusedText",
+                   {{"surface_factor", "0,9"}},
+                   0,
+                   "'0,9' is not a valid number",
+                   nullptr,
+                   "surface_factor"}})),
     testing_support::faultName);
 
 TEST(TerminalCorona, AnIsolatedSphereHasNoFloorToTouch)

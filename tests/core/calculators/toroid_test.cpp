@@ -11,6 +11,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::Changes;
 using testing_support::FaultCase;
 using testing_support::PrintTo;
@@ -84,42 +85,37 @@ TEST(Toroid, DerivesItsQuantitiesFromTheField)
     EXPECT_GT(higher.quantity("capacitance"), isolated.quantity("capacitance"));
 }
 
-class ToroidFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(ToroidFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(toroid, GetParam());
-}
-
 constexpr const char* touchesTheFloor =
     "The height must be more than half the tube diameter: the toroid would touch the floor";
 constexpr const char* holeCloses = "The tube diameter must be less than half the outer diameter: the hole would close";
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, ToroidFaultTest,
-    testing::Values(
-        FaultCase{"OnTheFloor", {{"height", "7.5"}}, 0, touchesTheFloor, nullptr, "height"},
-        FaultCase{"BelowTheFloor", {{"height", "-100"}}, 0, touchesTheFloor, nullptr, "height"},
-        // A millionth of the tube's radius from the floor: more charges than a calculation may take.
-        FaultCase{"TooNearTheFloorToSettle",
-                  {{"height", "7.50001"}},
-                  0,
-                  "The field of these electrodes could not be computed to 1 part in 100000: they may be too close to "
-                  "each other or to the floor, or too thin for their size",
-                  nullptr,
-                  "height"},
-        FaultCase{"HoleClosed", {{"tube_diameter", "30"}}, 0, holeCloses, nullptr, "tube_diameter"},
-        FaultCase{
-            "NoTube", {{"tube_diameter", "0"}}, 0, "The tube diameter must be more than 0", nullptr, "tube_diameter"},
-        FaultCase{"NegativeOuter",
-                  {{"outer_diameter", "-60"}},
-                  0,
-                  "The outer diameter must be more than 0",
-                  nullptr,
-                  "outer_diameter"},
-        FaultCase{
-            "UnknownUnit", {{"outer_diameter", "2ft"}}, 0, "'2ft' is not a valid number", nullptr, "outer_diameter"},
-        FaultCase{"RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}),
+    Toroid, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        toroid,
+        {FaultCase{"OnTheFloor", {{"height", "7.5"}}, 0, touchesTheFloor, nullptr, "height"},
+         FaultCase{"BelowTheFloor", {{"height", "-100"}}, 0, touchesTheFloor, nullptr, "height"},
+         // A millionth of the tube's radius from the floor: more charges than a calculation may take.
+         FaultCase{"TooNearTheFloorToSettle",
+                   {{"height", "7.50001"}},
+                   0,
+                   "The field of these electrodes could not be computed to 1 part in 100000: they may be too close to "
+                   "each other or to the floor, or too thin for their size",
+                   nullptr,
+                   "height"},
+         FaultCase{"HoleClosed", {{"tube_diameter", "30"}}, 0, holeCloses, nullptr, "tube_diameter"},
+         FaultCase{
+             "NoTube", {{"tube_diameter", "0"}}, 0, "The tube diameter must be more than 0", nullptr, "tube_diameter"},
+         FaultCase{"NegativeOuter",
+                   {{"outer_diameter", "-60"}},
+                   0,
+                   "The outer diameter must be more than 0",
+                   nullptr,
+                   "outer_diameter"},
+         FaultCase{
+             "UnknownUnit", {{"outer_diameter", "2ft"}}, 0, "'2ft' is not a valid number", nullptr, "outer_diameter"},
+         FaultCase{
+             "RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}})),
     testing_support::faultName);
 
 TEST(Toroid, AnIsolatedToroidHasNoFloorToTouch)

@@ -8,6 +8,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::FaultCase;
 using testing_support::Lines;
 using testing_support::PrintTo;
@@ -82,24 +83,18 @@ TEST(TwoDisks, SentenceBeginsWithItsOwnLineBreak)
               (Lines{"\r\nFrom a plate with   50.00 x  100.00 cm can be cut two disks with radius   25.00 cm"}));
 }
 
-class TwoDisksFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(TwoDisksFaultTest, AppendsNothing)
-{
-    testing_support::expectStopsAt(twoDisks, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, TwoDisksFaultTest,
-    testing::Values(FaultCase{"LargestBeyondDouble", {{"EL", "1e400"}}, 0, "Floating point overflow", nullptr, ""},
-                    FaultCase{"SmallerBeyondSixByteReal", {{"EA", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
-                    FaultCase{"LargestBeyondSixByteReal", {{"EL", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
-                    FaultCase{"RefusedTextsSmallerReadFirst",
-                              {{"EL", "1 m"}, {"EA", "50cm"}},
-                              0,
-                              "'50cm' is not a valid number",
-                              nullptr,
-                              "EA"}),
+    TwoDisks, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        twoDisks, {FaultCase{"LargestBeyondDouble", {{"EL", "1e400"}}, 0, "Floating point overflow", nullptr, ""},
+                   FaultCase{"SmallerBeyondSixByteReal", {{"EA", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
+                   FaultCase{"LargestBeyondSixByteReal", {{"EL", "1e39"}}, 0, "Floating point overflow", nullptr, ""},
+                   FaultCase{"RefusedTextsSmallerReadFirst",
+                             {{"EL", "1 m"}, {"EA", "50cm"}},
+                             0,
+                             "'50cm' is not a valid number",
+                             nullptr,
+                             "EA"}})),
     testing_support::faultName);
 
 }  // namespace

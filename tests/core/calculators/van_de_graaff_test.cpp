@@ -9,6 +9,7 @@
 namespace voltaro {
 namespace {
 
+using testing_support::CalculatorFaultTest;
 using testing_support::FaultCase;
 using testing_support::Lines;
 using testing_support::PrintTo;
@@ -88,29 +89,24 @@ TEST(VanDeGraaff, NegativeInputsCountTheirSignInTheWidth)
     EXPECT_EQ(result.message, "");
 }
 
-class VanDeGraaffFaultTest : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(VanDeGraaffFaultTest, StopsAtItsStep)
-{
-    testing_support::expectStopsAt(vanDeGraaff, GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, VanDeGraaffFaultTest,
-    testing::Values(
-        FaultCase{"BeltWidthZero", {{"Ewidth", "0"}}, 11, "Floating point division by zero"},
-        FaultCase{"PulleyDiameterZero", {{"Ediameter", "0"}}, 10, "Floating point division by zero"},
-        FaultCase{"PulleyAndTurnsZero", {{"Ediameter", "0"}, {"Eturns", "0"}}, 10, "Invalid floating point operation"},
-        FaultCase{"NoCurrentNoCharge", {{"Ewidth", "0"}, {"Eradius", "0"}}, 11, "Invalid floating point operation"},
-        FaultCase{
-            "AllBoxesEmpty",
-            {{"Eradius", ""}, {"Ewidth", ""}, {"Ediameter", ""}, {"Edistance", ""}, {"Eturns", ""}, {"Evoltage", ""}},
-            10,
-            "Invalid floating point operation"},
-        FaultCase{"FieldBeyondDouble", {{"Evoltage", "1e400"}}, 0, "Floating point overflow"},
-        FaultCase{"MaximumVoltageBeyondDouble", {{"Eradius", "1e307"}}, 0, "Floating point overflow"},
-        FaultCase{"StoredResultBeyondDouble", {{"Ewidth", "1e300"}, {"Eturns", "1e300"}}, 5, "Floating point overflow"},
-        FaultCase{"RefusedText", {{"Edistance", "42,5"}}, 0, "'42,5' is not a valid number"}),
+    VanDeGraaff, CalculatorFaultTest,
+    testing::ValuesIn(testing_support::faultsOf(
+        vanDeGraaff,
+        {FaultCase{"BeltWidthZero", {{"Ewidth", "0"}}, 11, "Floating point division by zero"},
+         FaultCase{"PulleyDiameterZero", {{"Ediameter", "0"}}, 10, "Floating point division by zero"},
+         FaultCase{"PulleyAndTurnsZero", {{"Ediameter", "0"}, {"Eturns", "0"}}, 10, "Invalid floating point operation"},
+         FaultCase{"NoCurrentNoCharge", {{"Ewidth", "0"}, {"Eradius", "0"}}, 11, "Invalid floating point operation"},
+         FaultCase{
+             "AllBoxesEmpty",
+             {{"Eradius", ""}, {"Ewidth", ""}, {"Ediameter", ""}, {"Edistance", ""}, {"Eturns", ""}, {"Evoltage", ""}},
+             10,
+             "Invalid floating point operation"},
+         FaultCase{"FieldBeyondDouble", {{"Evoltage", "1e400"}}, 0, "Floating point overflow"},
+         FaultCase{"MaximumVoltageBeyondDouble", {{"Eradius", "1e307"}}, 0, "Floating point overflow"},
+         FaultCase{
+             "StoredResultBeyondDouble", {{"Ewidth", "1e300"}, {"Eturns", "1e300"}}, 5, "Floating point overflow"},
+         FaultCase{"RefusedText", {{"Edistance", "42,5"}}, 0, "'42,5' is not a valid number"}})),
     testing_support::faultName);
 
 TEST(VanDeGraaff, AFaultKeepsTheQuantitiesOfTheLinesBeforeIt)

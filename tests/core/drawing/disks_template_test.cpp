@@ -6,7 +6,7 @@
 
 #include "calculators/calculator_run.h"
 #include "core/calculators/two_disks.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/drawing/svg_writer.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"

@@ -6,7 +6,7 @@
 
 #include "calculators/calculator_run.h"
 #include "core/calculators/leyden_jar.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/errors.h"
 #include "drawing/drawn_geometry.h"
 #include "support/case_name.h"

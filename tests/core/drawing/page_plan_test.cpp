@@ -9,7 +9,7 @@
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/plate_capacitor.h"
 #include "core/calculators/two_disks.h"
-#include "core/drawing/cutting_template.h"
+#include "core/catalogue.h"
 #include "core/drawing/disks_template.h"
 #include "core/drawing/drawn_area.h"
 #include "core/errors.h"

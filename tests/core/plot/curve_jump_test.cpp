@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/sweep/calculation_row.h"
+#include "core/calculation.h"
 #include "support/case_name.h"
 
 namespace voltaro {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/sphere_gap.h"
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/van_de_graaff.h"
+#include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/readable_number.h"
 #include "core/solve/scan_points.h"
-#include "core/solve/solve_error.h"
-#include "core/sweep/calculation_row.h"
 #include "support/case_name.h"
 
 namespace voltaro {
@@ -227,7 +227,12 @@ class SolveRefuses : public testing::TestWithParam<GoalCase> {};
 
 TEST_P(SolveRefuses, AGoalThatIsNoGoal)
 {
-    EXPECT_THROW(solve(sparkGap, sparkGap.defaults(), GetParam().goal), SolveError);
+    try {
+        solve(sparkGap, sparkGap.defaults(), GetParam().goal);
+        FAIL() << "accepted";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SolveCannotStart);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveRefuses,

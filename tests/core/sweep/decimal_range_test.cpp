@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sweep/sweep_error.h"
+#include "core/errors.h"
+
 #include "support/case_name.h"
 
 namespace voltaro {
@@ -69,7 +70,8 @@ TEST_P(DecimalRangeRefusalTest, NamesTheArgumentAndThePart)
     try {
         DecimalRange(GetParam().rangeText, "Edit2=x");
         FAIL() << "accepted";
-    } catch (const SweepError& error) {
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SweepCannotStart);
         EXPECT_EQ(std::string(error.what()), std::string("'Edit2=x': ") + GetParam().problem);
     }
 }

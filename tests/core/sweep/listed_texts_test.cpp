@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/design/design_texts.h"
-#include "core/sweep/sweep_error.h"
+#include "core/errors.h"
 #include "support/case_name.h"
 
 namespace voltaro {
@@ -94,7 +94,8 @@ TEST_P(ListedTextsRefusalTest, NamesTheArgumentAndTheLine)
         try {
             listOf(GetParam().bytes, byteByByte);
             FAIL() << "accepted";
-        } catch (const SweepError& error) {
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::SweepCannotStart);
             EXPECT_EQ(std::string(error.what()), GetParam().message);
         }
     }
@@ -118,7 +119,8 @@ TEST(ListedTexts, AnEndlessLineIsRefusedAsSoonAsItIsTooLong)
         for (; taken < 1'000'000; taken += chunk.size())
             list.take(chunk);
         FAIL() << "accepted";
-    } catch (const SweepError&) {
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SweepCannotStart);
         EXPECT_LE(taken, longestDesignLine + chunk.size());
     }
 }
@@ -134,7 +136,8 @@ TEST(ListedTexts, TheTextAfterTheMostRowsASweepTakesIsRefused)
     try {
         list.take("2\n");
         FAIL() << "accepted";
-    } catch (const SweepError& error) {
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SweepCannotStart);
         EXPECT_EQ(std::string(error.what()),
                   "'EL=@list': a sweep of more than 10,000,000 rows is refused: at most 10,000,000 rows at a time");
     }

@@ -9,7 +9,7 @@
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/spark_gap.h"
 #include "core/calculators/van_de_graaff.h"
-#include "core/sweep/sweep_error.h"
+#include "core/errors.h"
 #include "support/case_name.h"
 
 namespace voltaro {
@@ -116,7 +116,8 @@ TEST_P(SweepRefusalTest, RefusesBeforeTheFirstRow)
     try {
         Sweep(sparkGap, sparkGap.defaults(), GetParam().fields);
         FAIL() << "accepted";
-    } catch (const SweepError& error) {
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::SweepCannotStart);
         EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }

@@ -1,4 +1,4 @@
-#include "core/sweep/calculation_row.h"
+#include "core/calculation.h"
 
 #include <stdexcept>
 

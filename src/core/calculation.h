@@ -30,7 +30,9 @@ struct CalculationRow {
     bool faulted() const { return !fault.empty(); }
 };
 
-// Runs calculations of one calculator, each into a row that it reuses.
+// Runs calculations of one calculator, each into a row that it reuses: the one
+// way every feature runs a calculator (a window's press, sweeps, the solver,
+// plots, the command line).
 class RowRecorder : private LineSink {
 public:
     // Everything the calculator appends and reports goes to `alsoTo` as well,
