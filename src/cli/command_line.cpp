@@ -5,8 +5,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "cli/closest_name.h"
+#include "cli/fault_text.h"
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/solving.h"
@@ -32,11 +35,28 @@ int usageError(std::ostream& err, const std::string& problem, const std::string&
     return exitUsage;
 }
 
-int fileError(std::ostream& out, std::ostream& err, const Error& error)
+int fileError(std::ostream& out, std::ostream& err, const std::filesystem::path& file, const Error& error)
 {
     out.flush();
-    err << terminalText(messageBoxText(error.message())) << '\n';
+    err << terminalText(fileErrorText(file.string(), error.message())) << '\n';
     return exitFault;
+}
+
+// "unknown calculator 'sphere_gap'; did you mean 'spheregap'?"
+std::string unknownCalculator(std::string_view given)
+{
+    std::vector<std::string_view> names;
+    for (const Calculator* calc : calculators())
+        names.push_back(calc->name);
+    std::string problem = "unknown calculator '";
+    problem += given;
+    problem += '\'';
+    if (const auto closest = closestName(given, names)) {
+        problem += "; did you mean '";
+        problem += *closest;
+        problem += "'?";
+    }
+    return problem;
 }
 
 // Writes every calculation the request asks for; returns the exit status.
@@ -57,7 +77,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     writer->begin(calc);
     if (loadError) {
         writer->write(RowRecorder(calc).failed(loadError->message()));
-        return fileError(out, err, *loadError);
+        return fileError(out, err, request.designFile, *loadError);
     }
 
     if (request.solve) {
@@ -75,7 +95,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
         if (row.faulted()) {
             faulted = true;
             out.flush();
-            err << terminalText(messageBoxText(row.fault)) << '\n';
+            err << terminalText(faultText(calc, row.fault, row.refusedField)) << '\n';
         }
         return out.good() && !interrupted();
     });
@@ -99,7 +119,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     const Calculator* calc = findCalculator(args[0]);
     if (!calc)
-        return usageError(err, "unknown calculator '" + std::string(args[0]) + "'");
+        return usageError(err, unknownCalculator(args[0]));
 
     try {
         Request request = parseArguments(*calc, args.subspan(1), in);
@@ -112,16 +132,24 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             try {
                 written = writeDesign(request.designFile, designTexts(request.texts));
             } catch (const Error& error) {
-                return fileError(out, err, error);
+                return fileError(out, err, request.designFile, error);
             }
             out << terminalText(designSavedLine(written)) << '\n';
             return 0;
         }
         if (request.templateFile) {
+            Drawing drawing;
             try {
-                saveSvg(*request.templateFile, cuttingTemplate(*calc, request.texts));
+                drawing = cuttingTemplate(*calc, request.texts);
             } catch (const Error& error) {
-                return fileError(out, err, error);
+                const bool refusedText = error.kind() == ErrorKind::MalformedNumber;
+                err << terminalText(faultText(*calc, error.message(), refusedText ? error.field() : "")) << '\n';
+                return exitFault;
+            }
+            try {
+                saveSvg(*request.templateFile, drawing);
+            } catch (const Error& error) {
+                return fileError(out, err, *request.templateFile, error);
             }
             return 0;
         }
