@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/drawing_painter.h"
@@ -208,6 +210,26 @@ TEST_F(TemplateWindowFiles, ThePrintDialogOffersAFileNameWithoutAColon)
     // Qt's dialog fills the name in on X11 only.
     if (QGuiApplication::platformName() == "xcb") {
         EXPECT_TRUE(fileName.endsWith("/Cutting template - two disks from a plate.pdf")) << fileName.toStdString();
+    }
+}
+
+TEST_F(TemplateWindowFiles, SavePdfAndSaveSvgProposeTheNamePrintGivesTheDocument)
+{
+    for (const auto& [button, extension] : {std::pair{"SavePdfButton", ".pdf"}, std::pair{"SaveSvgButton", ".svg"}}) {
+        QString proposed;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                proposed = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        expectingDialog_ = true;
+        answerer.start(1);
+        shown_->findChild<QPushButton*>(QString::fromUtf8(button))->click();
+        expectingDialog_ = false;
+        EXPECT_EQ(proposed, QDir::current().absoluteFilePath("Cutting template - two disks from a plate" +
+                                                             QString::fromUtf8(extension)));
     }
 }
 
