@@ -33,8 +33,6 @@ public:
     // drawing without a plan, with one from the first row and column's sheet.
     QPointF toMillimetres(QPointF pixel) const;
     QPointF toPixels(QPointF millimetres) const;
-    // Where the sheet of the plan's page `page` lies on the desk, mm.
-    QRectF sheetOf(const PrintedPage& page) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +42,8 @@ private:
     QRectF shownArea() const;
     // The desk between two sheets across and down, mm.
     QSizeF gaps() const;
+    // Where the sheet of the plan's page `page` lies on the desk, mm.
+    QRectF sheetOf(const PrintedPage& page) const;
     void paintPages(QPainter& painter, const QRectF& exposed) const;
     void paintPageNumbers(QPainter& painter) const;
 

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
             "PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
             "Cannot draw the template: the capacitor plate, 12.3846 x 12.3846 cm, is larger than its dielectric, "
             "10 x 10 cm."},
+        RefusalCase{"CupSideOfNegativeLength", "Form2", "Button2", "Es", "-16",
+                    "Cannot draw the template: the cup side length is -16 cm, and every size must be more than 0."},
         RefusalCase{"CalculationFaults", "Form2", "Button2", "Es", "0", "Floating point division by zero."},
         RefusalCase{"RefusedText", "Form2", "Button2", "Eh", "5 cm", "'5 cm' is not a valid number."}),
     [](const auto& info) { return std::string(info.param.name); });
