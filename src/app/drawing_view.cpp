@@ -1,5 +1,6 @@
 #include "app/drawing_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,8 +9,18 @@
 namespace voltaro {
 namespace {
 
-constexpr int border = 8;  // pixels around the sheet at a given scale
-const QColor pageBreakColour(0, 90, 200);
+constexpr int border = 8;  // pixels around the desk at a given scale
+// The desk between two sheets, and below a row for its numbers, as parts of
+// the sheet's smaller side: the numbers then read wherever the sheets can be told apart.
+constexpr qreal columnGap = 0.05;
+constexpr qreal rowGap = 0.17;
+constexpr qreal shadowOffset = 1.5;  // mm
+const QColor deskColour(128, 128, 128);
+const QColor shadowColour(0, 0, 0, 70);
+const QColor marginColour(150, 175, 215);
+const QColor numberColour(245, 245, 245);
+// The smallest number that is worth writing, pixels high.
+constexpr int smallestNumber = 8;
 
 }  // namespace
 
@@ -34,12 +45,25 @@ void DrawingView::setScale(qreal pixelsPerMm)
     update();
 }
 
+QRectF DrawingView::sheetOf(const PrintedPage& page) const
+{
+    return {(page.column - 1) * (plan_->pageWidth + gaps().width()),
+            (page.row - 1) * (plan_->pageHeight + gaps().height()), plan_->pageWidth, plan_->pageHeight};
+}
+
+QSizeF DrawingView::gaps() const
+{
+    const qreal side = std::min(plan_->pageWidth, plan_->pageHeight);
+    return {side * columnGap, side * rowGap};
+}
+
 QRectF DrawingView::shownArea() const
 {
-    QRectF area(0, 0, drawing_.width, drawing_.height);
-    if (plan_)
-        for (const PrintedPage& page : plan_->pages)
-            area |= QRectF(page.tile.left, page.tile.top, page.tile.width, page.tile.height);
+    if (!plan_ || plan_->pages.empty())
+        return {0, 0, drawing_.width, drawing_.height};
+    QRectF area;
+    for (const PrintedPage& page : plan_->pages)
+        area |= sheetOf(page).adjusted(0, 0, 0, gaps().height());
     return area;
 }
 
@@ -48,7 +72,7 @@ qreal DrawingView::shownScale() const
     const QRectF area = shownArea();
     if (scale_ > 0 || area.isEmpty())
         return scale_;
-    return std::min(width() / area.width(), height() / area.height());
+    return std::max(0.0, std::min((width() - 2 * border) / area.width(), (height() - 2 * border) / area.height()));
 }
 
 QSize DrawingView::sizeAt(qreal pixelsPerMm) const
@@ -73,48 +97,75 @@ QPointF DrawingView::toPixels(QPointF millimetres) const
             (millimetres.y() - area.top()) * scale + (height() - area.height() * scale) / 2};
 }
 
-void DrawingView::paintEvent(QPaintEvent*)
+void DrawingView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), deskColour);
     const qreal scale = shownScale();
     if (shownArea().isEmpty() || scale <= 0)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(toPixels({0, 0}));
-    painter.scale(scale, scale);
-    painter.fillRect(QRectF(0, 0, drawing_.width, drawing_.height), Qt::white);
-    for (const Piece& piece : drawing_.pieces)
-        if (!plan_ || !tiled(piece))
+    const QTransform toWidget =
+        QTransform::fromTranslate(toPixels({0, 0}).x(), toPixels({0, 0}).y()).scale(scale, scale);
+    painter.setTransform(toWidget);
+    if (!plan_ || plan_->pages.empty()) {
+        painter.fillRect(QRectF(0, 0, drawing_.width, drawing_.height), Qt::white);
+        for (const Piece& piece : drawing_.pieces)
             paintPiece(painter, piece, PenWidths::AtLeastOnePixel);
-    if (plan_) {
+        return;
+    }
+    paintPages(painter, toWidget.inverted().mapRect(QRectF(event->rect())));
+    painter.resetTransform();
+    paintPageNumbers(painter);
+}
+
+void DrawingView::paintPages(QPainter& painter, const QRectF& exposed) const
+{
+    // Each page as the printer lays it on its sheet; only those in sight, as a
+    // large template at a large zoom has hundreds.
+    for (const PrintedPage& page : plan_->pages) {
+        const QRectF sheet = sheetOf(page);
+        if (!sheet.adjusted(0, 0, shadowOffset, shadowOffset).intersects(exposed))
+            continue;
+        painter.fillRect(sheet.translated(shadowOffset, shadowOffset), shadowColour);
+        painter.fillRect(sheet, Qt::white);
+        painter.save();
+        painter.translate(sheet.topLeft());
+        const QRectF tile(page.tileOnPage.x, page.tileOnPage.y, page.tile.width, page.tile.height);
+        // The margins' edge, faint, where the printer's blank border ends.
+        QPen margin(marginColour, 1, Qt::DotLine);
+        margin.setCosmetic(true);
+        painter.setPen(margin);
+        painter.drawRect(tile);
+        painter.save();
+        painter.setClipRect(tile, Qt::IntersectClip);
+        painter.translate(page.tileOnPage.x - page.tile.left, page.tileOnPage.y - page.tile.top);
         for (const Piece& piece : plan_->pieces)
             paintPiece(painter, piece, PenWidths::AtLeastOnePixel);
-        paintPageBreaks(painter);
+        painter.restore();
+        paintPiece(painter, page.furniture, PenWidths::AtLeastOnePixel);
+        painter.restore();
     }
 }
 
-void DrawingView::paintPageBreaks(QPainter& painter) const
+void DrawingView::paintPageNumbers(QPainter& painter) const
 {
-    // In pixels, so that outlines read the same at every zoom; the numbers stand
-    // in the middle of their pages, faint enough to read the drawing through.
-    const QTransform toWidget = painter.transform();
-    painter.resetTransform();
-    QPen pen(pageBreakColour, 1, Qt::DashLine);
-    pen.setCosmetic(true);
-    QColor numberColour = pageBreakColour;
-    numberColour.setAlpha(70);
+    // On the desk under each sheet, in pixels, so that they read at every zoom
+    // that leaves room for them; the sheet's own label is too small to read at most.
+    const qreal scale = shownScale();
+    const int pixels = std::min(16, static_cast<int>(gaps().height() * scale * 0.6));
+    if (pixels < smallestNumber)
+        return;
     QFont font = painter.font();
-    font.setBold(true);
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.setPen(numberColour);
     int number = 0;
     for (const PrintedPage& page : plan_->pages) {
-        const QRectF tile = toWidget.mapRect(QRectF(page.tile.left, page.tile.top, page.tile.width, page.tile.height));
-        painter.setPen(pen);
-        painter.drawRect(tile);
-        font.setPixelSize(std::clamp(static_cast<int>(std::min(tile.width(), tile.height()) / 3), 1, 160));
-        painter.setFont(font);
-        painter.setPen(numberColour);
-        painter.drawText(tile, Qt::AlignCenter, QString::number(++number));
+        const QRectF sheet = sheetOf(page);
+        const QPointF left = toPixels(sheet.bottomLeft());
+        const QPointF right = toPixels(sheet.bottomRight() + QPointF(0, gaps().height()));
+        painter.drawText(QRectF(left, right), Qt::AlignCenter, tr("page %1").arg(++number));
     }
 }
 

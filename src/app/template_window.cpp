@@ -1,6 +1,7 @@
 #include "app/template_window.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -196,7 +197,7 @@ void TemplateWindow::SavePdfButtonClick()
 {
     runHandler(*this, [this] {
         planPages(drawing_, paper());  // a drawing refused for this paper asks for no file
-        if (const auto file = chooseFileToSave(*this, QStringLiteral("SavePdfDialog"), QString(), QStringLiteral("."),
+        if (const auto file = chooseFileToSave(*this, QStringLiteral("SavePdfDialog"), QString(), proposedFile(".pdf"),
                                                tr("PDF files (*.pdf)")))
             savePdf(systemPath(*file));
     });
@@ -205,10 +206,16 @@ void TemplateWindow::SavePdfButtonClick()
 void TemplateWindow::SaveSvgButtonClick()
 {
     runHandler(*this, [this] {
-        if (const auto file = chooseFileToSave(*this, QStringLiteral("SaveSvgDialog"), QString(), QStringLiteral("."),
+        if (const auto file = chooseFileToSave(*this, QStringLiteral("SaveSvgDialog"), QString(), proposedFile(".svg"),
                                                tr("SVG files (*.svg)")))
             saveSvg(systemPath(*file));
     });
+}
+
+QString TemplateWindow::proposedFile(const char* extension) const
+{
+    return QDir::current().absoluteFilePath(fileNameFor(QString::fromStdString(drawing_.title)) +
+                                            QLatin1String(extension));
 }
 
 void TemplateWindow::showPages()

@@ -39,6 +39,8 @@ private:
     void SavePdfButtonClick();
     void SaveSvgButtonClick();
     void showPages();
+    // Where a save starts: the file a printer would print to, as Print names it.
+    QString proposedFile(const char* extension) const;
     // "Fit", or a percentage of the true size.
     void zoomTo(const QString& text);
     // Zooms by `factor` keeping the point under `inViewport` where it is.

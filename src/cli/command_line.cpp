@@ -7,8 +7,11 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "cli/closest_name.h"
+#include "cli/fault_text.h"
 #include "cli/help.h"
 #include "cli/interruption.h"
 #include "cli/solving.h"
@@ -37,16 +40,15 @@ int usageError(std::ostream& err, const std::string& problem, const std::string&
     return exitUsage;
 }
 
-int fileError(std::ostream& out, std::ostream& err, const Error& error)
+int fileError(std::ostream& out, std::ostream& err, const std::filesystem::path& file, const Error& error)
 {
     out.flush();
-    err << terminalText(messageBoxText(error.message())) << '\n';
+    err << terminalText(fileErrorText(file.string(), error.message())) << '\n';
     return exitFault;
 }
 
-// The field of one calculation on a grid, as CSV in `file`. Ctrl-C stops the
-// computation at once and waits for a write under way, so the file is whole or untouched.
-void writeFieldMap(const Calculator& calc, const Request& request)
+// The field of one calculation on a grid, as CSV. Ctrl-C stops the computation at once.
+std::string fieldMapText(const Calculator& calc, const Request& request)
 {
     const Calculating calculating;
     const field::FieldScene scene = fieldScene(calc, request.texts);
@@ -54,9 +56,32 @@ void writeFieldMap(const Calculator& calc, const Request& request)
     const field::FieldMap map = field::computeFieldMap(
         solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
         request.grid.value_or(field::pictureGrid), nullptr, std::max(1U, std::thread::hardware_concurrency()));
-    const std::string csv = fieldMapCsv(map);
-    const OutputWrite writing;
-    saveAtomically(*request.fieldMapFile, csv);
+    return fieldMapCsv(map);
+}
+
+// A calculation that stops: its message, naming the field whose text it refused.
+int calculationRefused(const Calculator& calc, const Error& error, std::ostream& err)
+{
+    const bool refusedText = error.kind() == ErrorKind::MalformedNumber;
+    err << terminalText(faultText(calc, error.message(), refusedText ? error.field() : "")) << '\n';
+    return exitFault;
+}
+
+// "unknown calculator 'sphere_gap'; did you mean 'spheregap'?"
+std::string unknownCalculator(std::string_view given)
+{
+    std::vector<std::string_view> names;
+    for (const Calculator* calc : calculators())
+        names.push_back(calc->name);
+    std::string problem = "unknown calculator '";
+    problem += given;
+    problem += '\'';
+    if (const auto closest = closestName(given, names)) {
+        problem += "; did you mean '";
+        problem += *closest;
+        problem += "'?";
+    }
+    return problem;
 }
 
 // Writes every calculation the request asks for; returns the exit status.
@@ -77,7 +102,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     writer->begin(calc);
     if (loadError) {
         writer->write(RowRecorder(calc).failed(loadError->message()));
-        return fileError(out, err, *loadError);
+        return fileError(out, err, request.designFile, *loadError);
     }
 
     if (request.solve) {
@@ -95,7 +120,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
         if (row.faulted()) {
             faulted = true;
             out.flush();
-            err << terminalText(messageBoxText(row.fault)) << '\n';
+            err << terminalText(faultText(calc, row.fault, row.refusedField)) << '\n';
         }
         return out.good() && !interrupted();
     });
@@ -119,7 +144,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     const Calculator* calc = findCalculator(args[0]);
     if (!calc)
-        return usageError(err, "unknown calculator '" + std::string(args[0]) + "'");
+        return usageError(err, unknownCalculator(args[0]));
 
     try {
         Request request = parseArguments(*calc, args.subspan(1), in);
@@ -132,24 +157,38 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             try {
                 written = writeDesign(request.designFile, designTexts(request.texts));
             } catch (const Error& error) {
-                return fileError(out, err, error);
+                return fileError(out, err, request.designFile, error);
             }
             out << terminalText(designSavedLine(written)) << '\n';
             return 0;
         }
         if (request.templateFile) {
+            Drawing drawing;
             try {
-                saveSvg(*request.templateFile, cuttingTemplate(*calc, request.texts));
+                drawing = cuttingTemplate(*calc, request.texts);
             } catch (const Error& error) {
-                return fileError(out, err, error);
+                return calculationRefused(*calc, error, err);
+            }
+            try {
+                saveSvg(*request.templateFile, drawing);
+            } catch (const Error& error) {
+                return fileError(out, err, *request.templateFile, error);
             }
             return 0;
         }
         if (request.fieldMapFile) {
+            std::string csv;
             try {
-                writeFieldMap(*calc, request);
+                csv = fieldMapText(*calc, request);
             } catch (const Error& error) {
-                return fileError(out, err, error);
+                return calculationRefused(*calc, error, err);
+            }
+            try {
+                // Ctrl-C waits for a write under way, so the file is whole or untouched.
+                const OutputWrite writing;
+                saveAtomically(*request.fieldMapFile, csv);
+            } catch (const Error& error) {
+                return fileError(out, err, *request.fieldMapFile, error);
             }
             return 0;
         }

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "cli/fault_text.h"
 #include "cli/interruption.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
@@ -124,7 +125,7 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
                 unsolvedRow = true;
                 writer.write(unsolved(calc, in, field.name, refusal->message()));
                 out.flush();
-                err << terminalText(named + messageBoxText(refusal->message())) << '\n';
+                err << terminalText(faultText(calc, refusal->message(), refusal->field(), named)) << '\n';
                 return out.good() && !interrupted();
             }
             const SolveResult result = solve(calc, in, goal);

@@ -19,6 +19,7 @@ void RowRecorder::clear()
     row_.cases.assign(calc.cases.size(), {});
     row_.warnings.clear();
     row_.fault.clear();
+    row_.refusedField.clear();
     error_.reset();
     linesUsed_ = 0;
     nextQuantity_ = 0;
@@ -31,6 +32,8 @@ const CalculationRow& RowRecorder::run(const Inputs& in)
         row_.calculator->run(in, *this);
     } catch (const Error& error) {
         row_.fault = error.message();
+        if (error.kind() == ErrorKind::MalformedNumber)
+            row_.refusedField = error.field();
         error_ = error;
     }
     row_.lines.resize(linesUsed_);

@@ -26,6 +26,8 @@ struct CalculationRow {
     std::vector<std::string> warnings;
     // The message of the error that stopped it; empty when it ran to its end.
     std::string fault;
+    // The edit box whose text was not a number, when that stopped it.
+    std::string refusedField;
 
     bool faulted() const { return !fault.empty(); }
 };

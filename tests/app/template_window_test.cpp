@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -13,11 +14,14 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/drawing_painter.h"
 #include "app/drawing_view.h"
 #include "app/template_window.h"
+#include "core/calculators/two_disks.h"
+#include "core/catalogue.h"
 #include "core/drawing/page_plan.h"
 #include "support/case_name.h"
 #include "voltaro_fixture.h"
@@ -111,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
             "PlateLargerThanItsDielectric", "Form5", "Button3", "Ec", "200",
             "Cannot draw the template: the capacitor plate, 12.3846 x 12.3846 cm, is larger than its dielectric, "
             "10 x 10 cm."},
+        RefusalCase{"CupSideOfNegativeLength", "Form2", "Button2", "Es", "-16",
+                    "Cannot draw the template: the cup side length is -16 cm, and every size must be more than 0."},
         RefusalCase{"CalculationFaults", "Form2", "Button2", "Es", "0", "Floating point division by zero."},
         RefusalCase{"RefusedText", "Form2", "Button2", "Eh", "5 cm", "'5 cm' is not a valid number."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -211,6 +217,26 @@ TEST_F(TemplateWindowFiles, ThePrintDialogOffersAFileNameWithoutAColon)
     }
 }
 
+TEST_F(TemplateWindowFiles, SavePdfAndSaveSvgProposeTheNamePrintGivesTheDocument)
+{
+    for (const auto& [button, extension] : {std::pair{"SavePdfButton", ".pdf"}, std::pair{"SaveSvgButton", ".svg"}}) {
+        QString proposed;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                proposed = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        expectingDialog_ = true;
+        answerer.start(1);
+        shown_->findChild<QPushButton*>(QString::fromUtf8(button))->click();
+        expectingDialog_ = false;
+        EXPECT_EQ(proposed, QDir::current().absoluteFilePath("Cutting template - two disks from a plate" +
+                                                             QString::fromUtf8(extension)));
+    }
+}
+
 TEST_F(TemplateWindowFiles, AFolderThatIsNotThereIsReported)
 {
     const ShownBox shown = clickChoosing("SaveSvgButton", {path("missing/disks.svg")});
@@ -274,6 +300,46 @@ TEST_F(TemplateWindowFiles, HundredPercentIsTrueSizeAndTheWheelZoomsAboutThePoin
     zoomBox.setCurrentIndex(0);
     emit zoomBox.textActivated(QStringLiteral("Fit"));
     EXPECT_EQ(view.size(), area.viewport()->size());
+}
+
+// The preview shows the paper: at 100 % each page a white sheet of the
+// paper's true size on the grey desk, its top margin blank, one for each page
+// of the plan's first row and the desk where the plan prints none.
+TEST_F(TemplateWindowFiles, ThePreviewShowsEachPageAsASheetOfTheTrueSizeOnTheDesk)
+{
+    auto& zoomBox = *shown_->findChild<QComboBox*>(QStringLiteral("ZoomBox"));
+    auto& paperBox = *shown_->findChild<QComboBox*>(QStringLiteral("PaperBox"));
+    auto& view = *shown_->findChild<DrawingView*>(QStringLiteral("View"));
+    for (const char* paper : {"A4", "Letter", "A3"}) {
+        SCOPED_TRACE(paper);
+        paperBox.setCurrentText(QString::fromUtf8(paper));
+        zoomBox.setCurrentText(QStringLiteral("100 %"));
+        emit zoomBox.textActivated(QStringLiteral("100 %"));
+        const PagePlan plan = planPages(cuttingTemplate(twoDisks, twoDisks.defaults()), *findPaper(paper));
+        const QImage image = view.grab().toImage();
+        // Device pixels, at whatever scale factor the test runs.
+        const qreal scale = view.shownScale() * image.devicePixelRatio();
+
+        // Across the first row's top margins, 5 mm below the sheets' top edge.
+        const int y = qRound(view.toPixels({0, 5}).y() * image.devicePixelRatio());
+        std::vector<std::pair<bool, int>> runs;  // white or not, and how long
+        for (int x = 0; x < image.width(); ++x) {
+            const bool white = image.pixel(x, y) == qRgb(255, 255, 255);
+            if (runs.empty() || runs.back().first != white)
+                runs.push_back({white, 0});
+            ++runs.back().second;
+        }
+        std::vector<int> sheets;
+        for (const auto& [white, length] : runs)
+            if (white)
+                sheets.push_back(length);
+        const auto inFirstRow =
+            std::count_if(plan.pages.begin(), plan.pages.end(), [](const PrintedPage& page) { return page.row == 1; });
+        ASSERT_EQ(sheets.size(), static_cast<std::size_t>(inFirstRow));
+        for (const int width : sheets)
+            EXPECT_NEAR(width, plan.pageWidth * scale, 2);
+        EXPECT_EQ(image.pixel(1, y), qRgb(128, 128, 128));
+    }
 }
 
 struct PenCase {

@@ -97,12 +97,43 @@ TEST(CommandLine, FaultKeepsEarlierLinesAndReportsTheMessage)
     EXPECT_EQ(r.out.find("Charging time"), std::string::npos);
 }
 
-TEST(CommandLine, RefusedTextIsAFault)
+TEST(CommandLine, RefusedTextIsAFaultNamingItsField)
 {
     const Result r = calc({"vdg", "Eradius=6.75cm"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "'6.75cm' is not a valid number.\n");
+    EXPECT_EQ(r.err, "voltaro-calc: terminal_radius: '6.75cm' is not a valid number\n");
+    // By its readable name whichever name it was given by, in a sweep's row, a
+    // solve and a template alike; the CSV keeps the message box's words.
+    EXPECT_EQ(calc({"gap", "separation=5cm"}).err, "voltaro-calc: separation: '5cm' is not a valid number\n");
+    EXPECT_EQ(calc({"gap", "Edit2=5cm"}).err, "voltaro-calc: separation: '5cm' is not a valid number\n");
+    const Result swept = calc({"gap", "separation=@-", "--format", "csv"}, "1\n5cm\n");
+    EXPECT_EQ(swept.status, 1);
+    EXPECT_EQ(swept.err, "voltaro-calc: separation: '5cm' is not a valid number\n");
+    EXPECT_NE(swept.out.find(",'5cm' is not a valid number,"), std::string::npos) << swept.out;
+    EXPECT_EQ(calc({"gap", "--solve", "spark_voltage=50000", "--vary", "separation=0.1:20", "Edit1=1 cm"}).err,
+              "voltaro-calc: ball_radius: '1 cm' is not a valid number\n");
+    EXPECT_EQ(calc({"leyden", "--template", "/nonexistent/jar.svg", "Eh=5 cm"}).err,
+              "voltaro-calc: plate_length: '5 cm' is not a valid number\n");
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent/jar.svg"));
+    // A length box takes a unit, and is named all the same.
+    EXPECT_EQ(calc({"toroid", "outer_diameter=12 ft"}).err,
+              "voltaro-calc: outer_diameter: '12 ft' is not a valid number\n");
+}
+
+TEST(CommandLine, ALeydenJarOfNoDielectricIsWarnedOfWithItsLinesAsTheyWere)
+{
+    const Result r = calc({"leyden", "Ee=-2"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nCapacitance (2 cylinders) =  -72.82 pF\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "voltaro-calc: warning: the relative dielectric constant is -2, and it must be more than 0\n");
+}
+
+TEST(CommandLine, FaultsKeepTheMessageBoxsWords)
+{
+    EXPECT_EQ(calc({"leyden", "Es=0"}).err, "Floating point division by zero.\n");
+    EXPECT_EQ(calc({"leyden", "Es=0", "Edmax=6.45"}).err, "Invalid floating point operation.\n");
+    EXPECT_EQ(calc({"vdg", "Eradius=1e309"}).err, "Floating point overflow.\n");
 }
 
 TEST(CommandLine, UsageErrors)
@@ -457,7 +488,7 @@ TEST_F(CommandLineDesignTest, LoadFailureIsTheRowsFault)
 {
     const Result r = calc({"vdg", "--load", design(), "--format", "csv", "RGvoltage=0:1:1"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "File not found.\n");
+    EXPECT_EQ(r.err, "voltaro-calc: " + design() + ": File not found.\n");
     const auto records = linesOf(r.out);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], std::string(7 + 11, ',') + "File not found,") << "seven inputs, eleven quantities";
@@ -468,10 +499,14 @@ TEST_F(CommandLineDesignTest, LoadFailuresShowTheMessageBoxText)
     const Result missingFile = calc({"vdg", "--load", design()});
     EXPECT_EQ(missingFile.status, 1);
     EXPECT_EQ(missingFile.out, "");
-    EXPECT_EQ(missingFile.err, "File not found.\n");
+    EXPECT_EQ(missingFile.err, "voltaro-calc: " + design() + ": File not found.\n");
+    EXPECT_EQ(calc({"vdg", "--load", "/nonexistent.vdg"}).err, "voltaro-calc: /nonexistent.vdg: File not found.\n");
 
     const std::string missingFolder = (folder_ / "plans" / "design.vdg").string();
-    EXPECT_EQ(calc({"vdg", "--load", missingFolder}).err, "Invalid filename.\n");
+    EXPECT_EQ(calc({"vdg", "--load", missingFolder}).err, "voltaro-calc: " + missingFolder + ": Invalid filename.\n");
+    EXPECT_EQ(calc({"vdg", "--save", missingFolder}).err, "voltaro-calc: " + missingFolder + ": Invalid filename.\n");
+    const std::string svg = (folder_ / "plans" / "jar.svg").string();
+    EXPECT_EQ(calc({"leyden", "--template", svg}).err, "voltaro-calc: " + svg + ": Invalid filename.\n");
 }
 
 TEST_F(CommandLineDesignTest, SaveWritesTheTextsAndNamesTheFile)
@@ -490,7 +525,9 @@ TEST_F(CommandLineDesignTest, SaveRefusesATextOutsideWindows1252)
     const Result r = calc({"vdg", "--save", file, "Eturns=4✓"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "The text of Eturns cannot be saved: '4✓' has a character outside Windows-1252.\n");
+    EXPECT_EQ(r.err, "voltaro-calc: " + file +
+                         ": The text of Eturns cannot be saved: '4✓' has a character outside "
+                         "Windows-1252.\n");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -505,13 +542,14 @@ TEST_F(CommandLineDesignTest, SaveAndLoadRefuseTheSameLongLine)
     const std::string field = "Eradius=" + tooLong;
     const Result save = calc({"vdg", "--save", saved, field});
 
+    const std::string message = ": Line 1 of the design file is longer than 32767 characters.\n";
     EXPECT_EQ(save.status, 1);
     EXPECT_EQ(save.out, "");
-    EXPECT_EQ(save.err, "Line 1 of the design file is longer than 32767 characters.\n");
+    EXPECT_EQ(save.err, "voltaro-calc: " + saved + message);
     EXPECT_FALSE(std::filesystem::exists(saved));
     EXPECT_EQ(load.status, 1);
-    EXPECT_EQ(load.err, save.err);
-    EXPECT_EQ(calc({"vdg", "--load", "/dev/zero"}).err, save.err);
+    EXPECT_EQ(load.err, "voltaro-calc: " + design() + message);
+    EXPECT_EQ(calc({"vdg", "--load", "/dev/zero"}).err, "voltaro-calc: /dev/zero" + message);
 }
 
 TEST(CommandLine, ListsTheCalculatorsInTheCataloguesOrder)
@@ -576,6 +614,17 @@ TEST_F(CommandLineTemplateTest, ARefusedShapeWritesNothing)
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "Cannot draw the template: the plate's largest size is 0 cm, and every size must be "
                            "more than 0.\n");
+    // A jar that cannot be built, as its calculation warns of it.
+    for (const auto& [text, problem] : std::vector<std::pair<std::string_view, std::string>>{
+             {"Es=-16", "the cup side length is -16 cm, and every size must be more than 0"},
+             {"Ew=-1", "the cup wall thickness is -1 cm, and every size must be more than 0"},
+             {"Eh=20", "the plate, from 1 to 21 cm along the side, runs off the cup's side of 16 cm"},
+             {"Edmax=-8.1", "the cup top diameter is -8.1 cm, and every size must be more than 0"}}) {
+        const Result jar = calc({"leyden", "--template", file("j.svg"), text});
+        EXPECT_EQ(jar.status, 1) << text;
+        EXPECT_EQ(jar.err, "Cannot draw the template: " + problem + ".\n");
+        EXPECT_EQ(calc({"leyden", text}).err, "voltaro-calc: warning: " + problem + "\n");
+    }
     const Result fault = calc({"leyden", "Es=0", "--template", file("t.svg")});
     EXPECT_EQ(fault.status, 1);
     EXPECT_EQ(fault.err, "Floating point division by zero.\n");
@@ -721,6 +770,16 @@ TEST_P(MistypedName, SuggestsTheClosestAndTheCalculatorsHelp)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, MistypedName,
     testing::Values(
+        MistypedNameCase{"Calculator",
+                         {"sphere_gap", "spacing=2"},
+                         "voltaro-calc: unknown calculator 'sphere_gap'; did you mean 'spheregap'?\n"
+                         "Try 'voltaro-calc --help'.\n"},
+        MistypedNameCase{"CalculatorInOtherCase",
+                         {"Leyden"},
+                         "voltaro-calc: unknown calculator 'Leyden'; did you mean 'leyden'?\n"
+                         "Try 'voltaro-calc --help'.\n"},
+        MistypedNameCase{
+            "NoCalculatorClose", {"kettle"}, "voltaro-calc: unknown calculator 'kettle'\nTry 'voltaro-calc --help'.\n"},
         MistypedNameCase{"ReadableName",
                          {"gap", "seperation=3"},
                          "voltaro-calc: calculator 'gap' has no field 'seperation'; did you mean 'separation'?\n"

@@ -57,7 +57,7 @@ TEST(SolveCommand, ARefusedTextOfASweptFieldIsThatRefusal)
                                              "--vary", "separation=0.1:20", "ball_radius=@-"};
     const Result lines = calc(args, "abc\n1\n");
     EXPECT_EQ(lines.status, 1);
-    EXPECT_EQ(lines.err, "ball_radius=abc: 'abc' is not a valid number.\n");
+    EXPECT_EQ(lines.err, "voltaro-calc: ball_radius=abc: ball_radius: 'abc' is not a valid number\n");
     EXPECT_TRUE(lines.out.starts_with("separation = 6.31881 cm gives spark_voltage 50000 V\n")) << lines.out;
 
     auto json = args;

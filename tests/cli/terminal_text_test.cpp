@@ -74,8 +74,10 @@ Result calc(std::vector<std::string_view> args)
 
 TEST(CommandLineText, AnErrorIsOneLine)
 {
-    EXPECT_EQ(calc({"vdg", "Eradius=1\n2"}).err, "'1\\n2' is not a valid number.\n");
-    EXPECT_EQ(calc({"vdg", "Eradius=\xB5"}).err, "'\xEF\xBF\xBD' is not a valid number.\n");
+    EXPECT_EQ(calc({"vdg", "Eradius=1\n2"}).err, "voltaro-calc: terminal_radius: '1\\n2' is not a valid number\n");
+    EXPECT_EQ(calc({"vdg", "Eradius=\xB5"}).err,
+              "voltaro-calc: terminal_radius: '\xEF\xBF\xBD' is not a valid number\n");
+    EXPECT_EQ(calc({"vdg", "--load", "a\nb.vdg"}).err, "voltaro-calc: a\\nb.vdg: File not found.\n");
     EXPECT_EQ(calc({"gap", "Edit2=1\n2", "--format", "csv"}).out.find("1\n2"), std::string::npos);
     const Result usage = calc({"no\nsuch"});
     EXPECT_EQ(usage.status, 2);

@@ -113,6 +113,13 @@ BuildProblem plateOffTheCup(Stored s, Stored h0, Stored h)
            " along the side, runs off the cup's side of " + readableCm(s.value());
 }
 
+BuildProblem notPositiveConstant(Stored k)
+{
+    if (k > 0)
+        return std::nullopt;
+    return "the relative dielectric constant is " + readableNumber(k.value()) + ", and it must be more than 0";
+}
+
 void calculate(const Inputs& in, LineSink& out)
 {
     out.AddLine("");
@@ -145,10 +152,9 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored aint = unroll(dti, dbi, h, internalPlate, plates.internal, out);  // cm²
     appendValue(out, "Area of internal plate = ", internalPlate.area, aint);
 
-    warnOf(out, notPositive("cup side length", s.value()));
-    warnOf(out, plateOffTheCup(s, h0, h));
-    warnOf(out, notPositive("cup wall thickness", w.value()));
+    warnOf(out, leydenJarCupProblems({s.value(), dmax.value(), dmin.value(), h.value(), h0.value(), w.value()}));
     warnOf(out, leydenJarProblems(plates));
+    warnOf(out, notPositiveConstant(k));
 
     // As two flat plates of the mean area, w apart, and as two coaxial cylinders.
     appendValue(out, "Capacitance (2 plates) = ", capacitancePlates, (aext + aint) * 0.5L / w * 0.01L * epsilon0 * k);
@@ -179,6 +185,19 @@ void notePlateProblems(BuildProblems& problems, const std::string& name, const U
 }
 
 }  // namespace
+
+BuildProblems leydenJarCupProblems(const LeydenJarCup& cup)
+{
+    BuildProblems problems;
+    // Along a side of no length every plate runs off it: that says nothing more.
+    const bool hasSide = !note(problems, notPositive("cup side length", cup.side));
+    note(problems, notPositive("cup top diameter", cup.topDiameter));
+    note(problems, notPositive("cup bottom diameter", cup.bottomDiameter));
+    if (hasSide)
+        note(problems, plateOffTheCup(Stored(cup.side), Stored(cup.plateStart), Stored(cup.plateLength)));
+    note(problems, notPositive("cup wall thickness", cup.wall));
+    return problems;
+}
 
 BuildProblems leydenJarProblems(const LeydenJarPlates& plates)
 {

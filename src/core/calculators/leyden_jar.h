@@ -31,6 +31,21 @@ struct LeydenJarPlates {
     double length = 0;  // h, along the side, cm
 };
 
+// The cup and where its plates lie on it, as typed (cm; the lengths along the side).
+struct LeydenJarCup {
+    double side = 0;            // s
+    double topDiameter = 0;     // dmax
+    double bottomDiameter = 0;  // dmin
+    double plateLength = 0;     // h
+    double plateStart = 0;      // h0, from the bottom edge
+    double wall = 0;            // w
+};
+
+// Why no cup of these sizes can be made, in the order a cutting template
+// refuses them, before the plates' problems: a size that is not more than 0,
+// or plates running off the side.
+BuildProblems leydenJarCupProblems(const LeydenJarCup& cup);
+
 // Why the plates cannot be cut, in the order a cutting template refuses them:
 // a size that is not more than 0, or a sector of a full turn or more.
 BuildProblems leydenJarProblems(const LeydenJarPlates& plates);

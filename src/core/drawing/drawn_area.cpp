@@ -107,8 +107,7 @@ DrawnArea::DrawnArea(std::span<const Piece> pieces)
 
 void DrawnArea::addPoint(Point p, bool cut)
 {
-    if (cut)
-        cutPoints_.push_back(p);
+    (cut ? cutPoints_ : otherPoints_).push_back(p);
     cells_[cellKey(cellOf(p.x), cellOf(p.y))].push_back(p);
     bounds_ = hasBounds_ ? unionOf(bounds_, {p.x, p.y, 0, 0}) : Rect{p.x, p.y, 0, 0};
     hasBounds_ = true;

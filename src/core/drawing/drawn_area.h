@@ -24,6 +24,8 @@ public:
     bool empty() const { return !hasBounds_; }
     Rect bounds() const { return bounds_; }
     const std::vector<Point>& cutPoints() const { return cutPoints_; }
+    // The points of every other line: marks, reference outlines, scales.
+    const std::vector<Point>& otherPoints() const { return otherPoints_; }
     const std::vector<Rect>& textBoxes() const { return boxes_; }
 
     // Whether `rect` holds no line and no text and lies outside every closed cut outline.
@@ -44,6 +46,7 @@ private:
     };
 
     std::vector<Point> cutPoints_;
+    std::vector<Point> otherPoints_;
     std::unordered_map<long long, std::vector<Point>> cells_;  // every point, by 16 mm square
     std::vector<Rect> boxes_;
     std::unordered_map<long long, std::vector<Side>> bands_;  // the sides, by the 16 mm rows they cross

@@ -211,6 +211,8 @@ UnrolledPlate unrolledPlate(const CalculationReport& report, const std::string& 
 
 Drawing leydenJarTemplate(const Calculator& calculator, const CalculationReport& report)
 {
+    refuse(leydenJarCupProblems({report.input("Es"), report.input("Edmax"), report.input("Edmin"), report.input("Eh"),
+                                 report.input("Eh0"), report.input("Ew")}));
     return leydenJarTemplate(
         {unrolledPlate(report, "external"), unrolledPlate(report, "internal"), report.quantity("plate_height")},
         report.labelledInputs(calculator));

@@ -18,7 +18,8 @@ class CalculationReport;
 // of a full turn or more.
 Drawing leydenJarTemplate(const LeydenJarPlates& plates, const std::vector<InputValue>& inputs);
 
-// The template of one Leyden jar calculation, from what it reported.
+// The template of one Leyden jar calculation, from what it reported; it
+// refuses a cup that cannot be made before its plates.
 Drawing leydenJarTemplate(const Calculator& calculator, const CalculationReport& report);
 
 }  // namespace voltaro

@@ -19,6 +19,10 @@ constexpr long double footer = 14;      // mm at the bottom for the label and th
 constexpr long double clearance = 2;    // mm kept free around a moved note
 constexpr long double noteStep = 5;     // mm between the places tried for a note
 constexpr int mostPages = 200;
+// mm a point may lie beyond a tile and still count as on it: the tiles' edges
+// are rounded to doubles, and an outline along the drawing's edge must not
+// fall between the last tile and nothing.
+constexpr long double rounding = 1e-6L;
 
 // The pages needed along one side, counted no further than one past the most.
 int pagesAlong(Extended extent, Extended usable)
@@ -100,7 +104,7 @@ int placesAlong(long double at, const std::vector<Rect>& tiles, bool across, int
         if (i < 0 || i >= static_cast<int>(tiles.size()))
             continue;
         const Rect& tile = tiles[static_cast<std::size_t>(i)];
-        if (at >= start(tile) && at <= static_cast<long double>(start(tile)) + length(tile))
+        if (at >= start(tile) - rounding && at <= static_cast<long double>(start(tile)) + length(tile) + rounding)
             found[count++] = i;
     }
     return count;
@@ -126,6 +130,31 @@ void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<
     }
 }
 
+// Keeps, for each of `points` that no kept place holds, the first place whose
+// tile holds it: a mark beside the cut lines needs one page, not every page
+// around it.
+void keepUncovered(const Grid& grid, const std::vector<Point>& points, std::vector<char>& kept)
+{
+    std::vector<Rect> columns;
+    for (int column = 0; column < grid.columns; ++column)
+        columns.push_back(grid.tile(0, column));
+    std::vector<Rect> rows;
+    for (int row = 0; row < grid.rows; ++row)
+        rows.push_back(grid.tile(row, 0));
+    for (const Point p : points) {
+        int across[2];
+        int down[2];
+        const int nc = placesAlong(p.x, columns, true, across);
+        const int nr = placesAlong(p.y, rows, false, down);
+        bool held = false;
+        for (int c = 0; c < nc; ++c)
+            for (int r = 0; r < nr; ++r)
+                held = held || kept[grid.index(down[r], across[c])];
+        if (!held && nc > 0 && nr > 0)
+            kept[grid.index(down[0], across[0])] = 1;
+    }
+}
+
 Choice choose(const Grid& grid, const DrawnArea& area)
 {
     Choice choice{grid, {}, mostPages + 1, false};
@@ -145,6 +174,8 @@ Choice choose(const Grid& grid, const DrawnArea& area)
             kept = kept || text;
         }
     }
+    // The marks and outlines beside them are printed too, on as few more pages as they need.
+    keepUncovered(grid, area.otherPoints(), choice.kept);
     choice.pages = static_cast<int>(std::count(choice.kept.begin(), choice.kept.end(), 1));
     return choice;
 }
@@ -349,7 +380,10 @@ PagePlan planPages(const Drawing& drawing, const Paper& paper)
 {
     std::vector<Piece> asDrawn;
     std::copy_if(drawing.pieces.begin(), drawing.pieces.end(), std::back_inserter(asDrawn), tiled);
-    const Choice inPlace = choices(drawing.printed, paper, DrawnArea(asDrawn)).front();
+    const DrawnArea drawnAsItStands(asDrawn);
+    // The descenders of the last line of text reach below the printed part.
+    const Rect extent = drawnAsItStands.empty() ? drawing.printed : unionOf(drawing.printed, drawnAsItStands.bounds());
+    const Choice inPlace = choices(extent, paper, drawnAsItStands).front();
 
     std::optional<PagePlan> plan;
     std::vector<Piece> lines;

@@ -97,6 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {"the internal plate's top diameter is -0.93125 cm" + notPositiveEnd,
                      "the internal plate's bottom diameter is -1.44687 cm" + notPositiveEnd},
                     testing_support::invalidOperation},
+        WarningCase{
+            "CupSideOfNegativeLength", &leydenJar, {{"Es", "-16"}}, {"the cup side length is -16 cm" + notPositiveEnd}},
+        WarningCase{"CupTopOfNegativeDiameter",
+                    &leydenJar,
+                    {{"Edmax", "-8.1"}},
+                    {"the cup top diameter is -8.1 cm" + notPositiveEnd}},
+        WarningCase{"CupBottomOfNoDiameter",
+                    &leydenJar,
+                    {{"Edmin", "0"}},
+                    {"the cup bottom diameter is 0 cm" + notPositiveEnd}},
+        WarningCase{"CupWallOfNegativeThickness",
+                    &leydenJar,
+                    {{"Ew", "-1"}},
+                    {"the cup wall thickness is -1 cm" + notPositiveEnd}},
+        WarningCase{"CupWallOfNoThicknessWarnsBeforeItsFault",
+                    &leydenJar,
+                    {{"Ew", "0"}},
+                    {"the cup wall thickness is 0 cm" + notPositiveEnd},
+                    testing_support::divisionByZero},
+        WarningCase{"NegativeDielectricConstant",
+                    &leydenJar,
+                    {{"Ee", "-2"}},
+                    {"the relative dielectric constant is -2, and it must be more than 0"}},
+        WarningCase{"NoDielectricConstant",
+                    &leydenJar,
+                    {{"Ee", "0"}},
+                    {"the relative dielectric constant is 0, and it must be more than 0"}},
+        WarningCase{"DielectricConstantOfSixDigits",
+                    &leydenJar,
+                    {{"Ee", "-2.2600049"}},
+                    {"the relative dielectric constant is -2.26, and it must be more than 0"}},
+        WarningCase{
+            "EveryProblemOfTheCupInOrder",
+            &leydenJar,
+            {{"Es", "-16"}, {"Edmax", "-8.1"}, {"Ew", "-1"}, {"Ee", "-2"}},
+            {"the cup side length is -16 cm" + notPositiveEnd, "the cup top diameter is -8.1 cm" + notPositiveEnd,
+             "the cup wall thickness is -1 cm" + notPositiveEnd,
+             "the relative dielectric constant is -2, and it must be more than 0"}},
         WarningCase{"PlateUnrollingPastAFullTurn",
                     &leydenJar,
                     {{"Es", "1"}, {"Edmax", "30"}, {"Edmin", "1"}, {"Eh", "0.5"}, {"Eh0", "0.2"}},
@@ -175,8 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The template refuses a design with the first of the warnings its calculation gives.
 TEST(BuildChecks, CuttingTemplateRefusesWithTheFirstWarning)
 {
-    for (const auto& [calc, changes] : std::vector<std::pair<const Calculator*, Changes>>{
-             {&plateCapacitor, {{"Ec", "1000"}}}, {&leydenJar, {{"Eh", "0"}}}, {&twoDisks, {{"EA", "-1"}}}}) {
+    for (const auto& [calc, changes] :
+         std::vector<std::pair<const Calculator*, Changes>>{{&plateCapacitor, {{"Ec", "1000"}}},
+                                                            {&leydenJar, {{"Eh", "0"}}},
+                                                            {&leydenJar, {{"Es", "-16"}, {"Eh", "0"}}},
+                                                            {&leydenJar, {{"Ew", "-1"}}},
+                                                            {&twoDisks, {{"EA", "-1"}}}}) {
         const auto result = run(*calc, changes);
         ASSERT_FALSE(result.warnings.empty()) << calc->name;
         try {

@@ -145,8 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Cannot draw the template: the plate length is 0 cm, and every size must be more than 0"},
         RefusalCase{"NegativeDiameter",
                     {{"Edmax", "-10"}, {"Edmin", "-10"}},
-                    "Cannot draw the template: the external plate's top diameter is -10 cm, and every size must "
-                    "be more than 0"},
+                    "Cannot draw the template: the cup top diameter is -10 cm, and every size must be more than 0"},
+        RefusalCase{"SideOfNegativeLength",
+                    {{"Es", "-16"}},
+                    "Cannot draw the template: the cup side length is -16 cm, and every size must be more than 0"},
+        RefusalCase{"WallOfNegativeThickness",
+                    {{"Ew", "-1"}},
+                    "Cannot draw the template: the cup wall thickness is -1 cm, and every size must be more than 0"},
+        RefusalCase{"PlateRunningOffItsCup",
+                    {{"Eh", "20"}},
+                    "Cannot draw the template: the plate, from 1 to 21 cm along the side, runs off the cup's side "
+                    "of 16 cm"},
+        RefusalCase{"TopOfNegativeDiameter",
+                    {{"Edmax", "-8.1"}},
+                    "Cannot draw the template: the cup top diameter is -8.1 cm, and every size must be more than 0"},
         RefusalCase{"MoreThanAFullTurn",
                     {{"Edmax", "40"}},
                     "Cannot draw the template: the external plate's angle is 377.438 degrees, a full turn or more, so "

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <tuple>
 
 #include "calculators/calculator_run.h"
 #include "core/calculators/leyden_jar.h"
@@ -17,6 +19,14 @@
 #include "support/case_name.h"
 
 namespace voltaro {
+
+// Found by GoogleTest beside Paper, for the cases' names.
+void PrintTo(const Paper& paper, std::ostream* os);
+void PrintTo(const Paper& paper, std::ostream* os)
+{
+    *os << paper.name;
+}
+
 namespace {
 
 using testing_support::PrintTo;
@@ -161,11 +171,13 @@ TEST(PagePlan, TheTwoDisksOfTheDefaultsTakeFewerA4PagesWithNoPageForANoteAlone)
     const Drawing drawing = cuttingTemplate(twoDisks, twoDisks.defaults());
     const PagePlan plan = planPages(drawing, *findPaper("A4"));
     EXPECT_LE(plan.pages.size(), 12u);
-    const DrawnArea cuts(plan.pieces);
+    const DrawnArea lines(plan.pieces);
+    const auto holds = [](const PrintedPage& page, const std::vector<Point>& points) {
+        return std::any_of(points.begin(), points.end(), [&](Point p) { return contains(page.tile, p); });
+    };
     for (const PrintedPage& page : plan.pages) {
         SCOPED_TRACE(page.furniture.texts.back().text);
-        EXPECT_TRUE(std::any_of(cuts.cutPoints().begin(), cuts.cutPoints().end(),
-                                [&](Point p) { return contains(page.tile, p); }));
+        EXPECT_TRUE(holds(page, lines.cutPoints()) || holds(page, lines.otherPoints()));
     }
 }
 
@@ -219,16 +231,22 @@ struct CoverageCase {
     const char* name;
     const Calculator* calculator;
     testing_support::Changes changes;
-    const char* paper;
 };
 
-class PageCoverage : public testing::TestWithParam<CoverageCase> {};
-
-TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
+// Every sheet a printer takes, and a roll.
+std::vector<Paper> everyPaper()
 {
-    const CoverageCase& c = GetParam();
+    std::vector<Paper> all(papers().begin(), papers().end());
+    all.push_back(rollPaper(610));
+    return all;
+}
+
+class PageCoverage : public testing::TestWithParam<std::tuple<CoverageCase, Paper>> {};
+
+TEST_P(PageCoverage, EveryLineMarkAndTextIsPrintedAndNotesTouchNoLine)
+{
+    const auto& [c, paper] = GetParam();
     const Drawing drawing = cuttingTemplate(*c.calculator, inputsWith(*c.calculator, c.changes));
-    const Paper paper = std::string_view(c.paper) == "roll" ? rollPaper(610) : *findPaper(c.paper);
     const PagePlan plan = planPages(drawing, paper);
     // Within a hair: an arc's end computed to lie on the edge of the drawing may fall a rounding outside it.
     const auto onOnePage = [&](const Rect& box) {
@@ -238,11 +256,16 @@ TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
             return contains(tile, {box.left, box.top}) && contains(tile, {box.left + box.width, box.top + box.height});
         });
     };
+    std::vector<Piece> tiledPieces;
+    std::copy_if(drawing.pieces.begin(), drawing.pieces.end(), std::back_inserter(tiledPieces), tiled);
     const DrawnArea printed(plan.pieces);
-    const DrawnArea drawn(drawing.pieces);
-    for (const Point p : drawn.cutPoints())
-        EXPECT_TRUE(onOnePage({p.x, p.y, 0, 0})) << p.x << ", " << p.y;
+    const DrawnArea drawn(tiledPieces);
+    // Cut lines, centre marks, arrows and reference outlines alike: each point of them on some page.
+    for (const auto* points : {&drawn.cutPoints(), &drawn.otherPoints()})
+        for (const Point p : *points)
+            EXPECT_TRUE(onOnePage({p.x, p.y, 0, 0})) << p.x << ", " << p.y;
     EXPECT_EQ(printed.cutPoints().size(), drawn.cutPoints().size());
+    EXPECT_EQ(printed.otherPoints().size(), drawn.otherPoints().size());
 
     // A text may run over a page break, as the lines do; a note moved to where
     // there was room stands whole on one page.
@@ -254,8 +277,8 @@ TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
         return false;
     };
     std::size_t texts = 0;
-    for (const Piece& piece : drawing.pieces)
-        texts += tiled(piece) ? piece.texts.size() : 0;
+    for (const Piece& piece : tiledPieces)
+        texts += piece.texts.size();
     std::vector<Piece> linesOnly;
     for (const Piece& piece : plan.pieces) {
         linesOnly.push_back({piece.id, piece.paths, {}});
@@ -283,15 +306,23 @@ TEST_P(PageCoverage, EveryCutLineAndEveryTextIsPrintedWholeAndNotesTouchNoLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, PageCoverage,
-    testing::Values(
-        CoverageCase{"TwoDisksOnA4", &twoDisks, {}, "A4"}, CoverageCase{"TwoDisksOnLetter", &twoDisks, {}, "Letter"},
-        CoverageCase{"TwoDisksOnA0", &twoDisks, {}, "A0"}, CoverageCase{"TwoDisksOnARoll", &twoDisks, {}, "roll"},
-        CoverageCase{"SideBySideDisksOnA4", &twoDisks, {{"EL", "120"}, {"EA", "30"}}, "A4"},
-        CoverageCase{"LeydenJarOnA4", &leydenJar, {}, "A4"},
-        CoverageCase{"LargeLeydenJarOnA3", &leydenJar, {{"Edmax", "40"}, {"Edmin", "30"}, {"Eh", "60"}}, "A3"},
-        CoverageCase{"PlateCapacitorOnA4", &plateCapacitor, {}, "A4"},
-        CoverageCase{"PlateCapacitorOnTabloid", &plateCapacitor, {}, "Tabloid"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(
+            CoverageCase{"TwoDisks", &twoDisks, {}},
+            CoverageCase{"SideBySideDisks", &twoDisks, {{"EL", "120"}, {"EA", "30"}}},
+            CoverageCase{"SmallDisks", &twoDisks, {{"EL", "12"}, {"EA", "7"}}},
+            CoverageCase{"LargeDisks", &twoDisks, {{"EL", "230"}, {"EA", "170"}}},
+            CoverageCase{"LeydenJar", &leydenJar, {}},
+            CoverageCase{"LargeLeydenJar", &leydenJar, {{"Es", "70"}, {"Edmax", "40"}, {"Edmin", "30"}, {"Eh", "60"}}},
+            CoverageCase{"StraightLeydenJar", &leydenJar, {{"Edmax", "8"}, {"Edmin", "8"}}},
+            CoverageCase{"LeydenJarNarrowerAtTheRim", &leydenJar, {{"Edmax", "6.45"}, {"Edmin", "8.1"}}},
+            CoverageCase{"PlateCapacitor", &plateCapacitor, {}},
+            CoverageCase{"LargePlateCapacitor", &plateCapacitor, {{"Ew", "80"}, {"El", "120"}, {"Ec", "3000"}}}),
+        testing::ValuesIn(everyPaper())),
+    [](const auto& info) {
+        std::string paper = std::get<1>(info.param).roll() ? "Roll" : std::get<1>(info.param).name;
+        return std::string(std::get<0>(info.param).name) + "On" + paper;
+    });
 
 }  // namespace
 }  // namespace voltaro
