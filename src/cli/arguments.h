@@ -46,6 +46,10 @@ struct Request {
     std::filesystem::path designFile;
     std::optional<std::filesystem::path> templateFile;  // --template FILE.svg
     std::optional<SolveArguments> solve;
+    // --project FILE: the project's texts go into every box and group that no
+    // argument names.
+    std::optional<std::filesystem::path> projectFile;
+    std::vector<std::string> named;  // the boxes and groups the arguments name, by their window names
     bool help = false;
 };
 

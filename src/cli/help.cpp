@@ -60,7 +60,8 @@ void listCalculators(std::ostream& out)
     out << "usage: voltaro-calc CALC " << formatChoice()
         << " [NAME=TEXT]...\n"
            "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] "
-        << formatChoice() << " [NAME=TEXT]...\n";
+        << formatChoice() << " [NAME=TEXT]...\n"
+        << "       voltaro-calc CALC --project FILE [OPTION]... [NAME=TEXT]...\n";
     std::string drawn;
     for (const Calculator* calc : calculators()) {
         if (hasDesignFile(*calc))
@@ -86,7 +87,10 @@ void listCalculators(std::ostream& out)
            "the other fields may be swept, one solve a row. Status 1 when a solve finds none.\n"
            "--load and --save read and write a Van de Graaff design file as File > Load and\n"
            "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
-           "template of the calculation as an SVG file in millimetres instead of printing lines.\n\n"
+           "template of the calculation as an SVG file in millimetres instead of printing lines.\n"
+           "--project FILE starts from the texts and radio choices that a project file (\"Save\n"
+           "project...\") holds for the calculator's window instead of its defaults; NAME=TEXT\n"
+           "changes them, and any of the options above may be given with it but --load.\n\n"
            "calculators:\n";
     for (const Calculator* calc : calculators())
         out << "  " << padded(calc->name, 19) << calc->summary << '\n';
@@ -96,7 +100,8 @@ void listFields(const Calculator& calc, std::ostream& out)
 {
     out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n"
         << "       voltaro-calc " << calc.name << " --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice()
-        << " [NAME=TEXT]...\n";
+        << " [NAME=TEXT]...\n"
+        << "       voltaro-calc " << calc.name << " --project FILE [OPTION]... [NAME=TEXT]...\n";
     if (hasDesignFile(calc)) {
         designFileUsage(calc, out);
         out << "\n  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"
