@@ -140,8 +140,9 @@ private:
             }
             // An item a newer version added to the group.
             const auto index = value.get<long long>();
-            if (index < 0 || index >= static_cast<long long>(group->items.size())) {
-                skip(name, "item " + std::to_string(index) + " of " + readable);
+            if (value.is_number_unsigned() ? value.get<unsigned long long>() >= group->items.size()
+                                           : index < 0 || index >= static_cast<long long>(group->items.size())) {
+                skip(name, "item " + value.dump() + " of " + readable);
                 continue;
             }
             in.setChoice(group->name, static_cast<int>(index));
@@ -184,6 +185,9 @@ Project parseProject(std::string_view bytes)
         root = Json::parse(bytes);
     } catch (const Json::parse_error& error) {
         throw Error(ErrorKind::Io, "The project file is not valid JSON: the fault is at " + placeOf(bytes, error.byte));
+    } catch (const Json::out_of_range&) {
+        // Valid JSON, such as 1e400, that no double holds.
+        throw damaged("it holds a number too large to read");
     }
     const auto format = root.is_object() ? root.find("format") : root.end();
     if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != projectFormat)

@@ -141,9 +141,14 @@ TEST(ProjectFile, ANewerVersionsUnknownFieldsAreSkippedAndListed)
 
 TEST(ProjectFile, AnItemBeyondAGroupsIsSkippedInAFileOfThisVersionToo)
 {
-    const Project project = parseProject(minimalProject(R"({"vdg": {"choices": {"RGvoltage": -1}}})"));
-    ASSERT_EQ(project.skipped.size(), 1u);
-    EXPECT_EQ(project.skipped.front().text(), "item -1 of terminal_voltage_choice of vdg");
+    const Project project = parseProject(minimalProject(
+        R"({"vdg": {"choices": {"RGvoltage": -1}}, "gap": {"choices": {"arrangement": 18446744073709551615}}})"));
+    Texts skipped;
+    for (const ProjectSkip& skip : project.skipped)
+        skipped.push_back(skip.text());
+    EXPECT_EQ(skipped,
+              (Texts{"item -1 of terminal_voltage_choice of vdg", "item 18446744073709551615 of arrangement of gap"}));
+    EXPECT_EQ(project.find(*findCalculator("gap"))->inputs.choice("RadioGroup1"), 0);
 }
 
 struct MalformedCase {
@@ -169,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "The project file is not valid JSON: the fault is at line 1, column 30"},
         MalformedCase{"NotUtf8", minimalProject("{\"vdg\": {\"texts\": {\"Eradius\": \"\xff\"}}}"),
                       "The project file is not valid JSON: the fault is at line 1, column 91"},
+        MalformedCase{"ANumberNoDoubleHolds", minimalProject(R"({"gap": {"choices": {"arrangement": 1e400}}})"),
+                      "The project file is damaged: it holds a number too large to read"},
         MalformedCase{"AnArray", "[1, 2]", "The file is not a Voltaro project"},
         MalformedCase{"AHistoryRecord", R"({"time": "2026-12-16T08:36:52+01:00", "calculator": "vdg"})",
                       "The file is not a Voltaro project"},
