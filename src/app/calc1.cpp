@@ -14,6 +14,7 @@
 #include "app/history_window.h"
 #include "app/more_calculators.h"
 #include "app/on_demand_windows.h"
+#include "app/project_commands.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/session_recorder.h"
@@ -22,11 +23,38 @@
 #include "core/design/atomic_save.h"
 #include "core/log/session_file.h"
 #include "core/log/session_folder.h"
+#include "core/project/project_file.h"
 #include "output/history_files.h"
 #include "ui_calc1.h"
 
 namespace voltaro {
 namespace {
+
+const QString projectFilters = QStringLiteral("Voltaro projects (*.voltaro);;All files (*)");
+
+// What a project held that this version does not know: its first entries in
+// the box, every one under "Show Details...".
+void reportSkipped(QWidget& owner, const QString& file, const std::vector<ProjectSkip>& skipped)
+{
+    constexpr std::size_t listed = 12;
+    QString shown = u'"' + QFileInfo(file).fileName() + u'"' +
+                    QStringLiteral(" is open, without what this version of Voltaro does not know:");
+    QString all;
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        const QString line = QStringLiteral("\n- ") + QString::fromStdString(skipped[i].text());
+        all += line;
+        if (i < listed)
+            shown += line;
+    }
+    if (skipped.size() > listed)
+        shown += QStringLiteral("\n(and %1 more)").arg(skipped.size() - listed);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), shown, QMessageBox::Ok, &owner);
+    box.setObjectName(QStringLiteral("ProjectSkipped"));
+    box.setTextFormat(Qt::PlainText);  // the file's names are shown, never interpreted
+    if (skipped.size() > listed)
+        box.setDetailedText(all.mid(1));
+    box.exec();
+}
 
 // Brings a calculator window up as the user left it, building it the first
 // time. Activating a minimised window would restore it on X11, so a minimised
@@ -52,7 +80,7 @@ TForm0::TForm0(const Windows& windows) : ui(setUpControls<Ui::TForm0>(*this)), l
         auto* button = ui->Controls->findChild<QPushButton*>(qText(row.mainWindowButton));
         connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
     }
-    addMoreCalculators(*ui->Button5, calculatorTable(), show, {ui->History1});
+    addMoreCalculators(*ui->Button5, calculatorTable(), show, {ui->History1, ui->Openproject1, ui->Saveproject1});
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
     // The platform turns the Menu key into a context menu event; Shift+F10 is
     // the other key users know for it.
@@ -68,6 +96,8 @@ TForm0::TForm0(const Windows& windows) : ui(setUpControls<Ui::TForm0>(*this)), l
     connect(ui->Clearlog1, &QAction::triggered, this, &TForm0::Clearlog1Click);
     connect(ui->Earlierlogs1, &QAction::triggered, this, &TForm0::Earlierlogs1Click);
     connect(ui->History1, &QAction::triggered, this, &TForm0::History1Click);
+    connect(ui->Openproject1, &QAction::triggered, this, &TForm0::Openproject1Click);
+    connect(ui->Saveproject1, &QAction::triggered, this, &TForm0::Saveproject1Click);
 }
 
 TForm0::~TForm0() = default;
@@ -78,6 +108,8 @@ void TForm0::Memo1ContextPopup(const QPoint& position)
     const std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu());
     menu->addSeparator();
     menu->addActions({ui->Savelogas1, ui->Printlog1, ui->Clearlog1, ui->Earlierlogs1, ui->History1});
+    menu->addSeparator();
+    menu->addActions({ui->Openproject1, ui->Saveproject1});
     menu->exec(ui->Memo1->viewport()->mapToGlobal(position));
 }
 
@@ -134,6 +166,38 @@ void TForm0::History1Click()
         history_ = new THistory(*windows_.calculatorWindows, showWindow, *this);
     history_->read(session.folder());
     showWindow(*history_);
+}
+
+void TForm0::Openproject1Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Open project"),
+                       lastProject_.isEmpty() ? QStringLiteral(".") : lastProject_, projectFilters);
+    dialog.setObjectName(QStringLiteral("OpenProjectDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    lastProject_ = file;
+    std::vector<ProjectSkip> skipped;
+    runHandler(*this, [&] {
+        const Project project = readProject(systemPath(file));
+        putProject(*windows_.calculatorWindows, project);
+        skipped = project.skipped;
+    });
+    if (!skipped.empty())
+        reportSkipped(*this, file, skipped);
+}
+
+void TForm0::Saveproject1Click()
+{
+    const auto file = chooseFileToSave(*this, QStringLiteral("SaveProjectDialog"), QStringLiteral("Save project"),
+                                       lastProject_, projectFilters);
+    if (!file)
+        return;
+    lastProject_ = *file;
+    runHandler(*this, [&] { writeProject(systemPath(*file), windowsProject(*windows_.calculatorWindows)); });
 }
 
 }  // namespace voltaro

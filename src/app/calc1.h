@@ -33,11 +33,14 @@ private:
     void Clearlog1Click();
     void Earlierlogs1Click();
     void History1Click();
+    void Openproject1Click();
+    void Saveproject1Click();
 
     std::unique_ptr<Ui::TForm0> ui;
     ResultsLog log_;
     const Windows& windows_;
     QString lastSavedLog_;
+    QString lastProject_;          // opened or saved, offered again
     THistory* history_ = nullptr;  // built when first asked for
 };
 

@@ -1,5 +1,6 @@
 #include "app/calculator_window.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <set>
@@ -10,6 +11,7 @@
 #include "app/calculator_run.h"
 #include "app/material_choice.h"
 #include "app/on_demand_windows.h"
+#include "app/radio_group.h"
 #include "app/window_setup.h"
 
 namespace voltaro {
@@ -55,6 +57,14 @@ void CalculatorWindow::run(const Calculator& calculator)
     warningLine_->clearWarnings();
     WarningSplitter sink(log_, *warningLine_);
     runCalculator(*this, calculator, sink);
+}
+
+void CalculatorWindow::putInputs(const Calculator& calculator, const Inputs& in)
+{
+    for (const FieldInfo& field : calculator.fields)
+        control<QLineEdit>(field.name).setText(QString::fromStdString(in.text(field.name)));
+    for (const ChoiceInfo& choice : calculator.choices)
+        checkItem(control<QGroupBox>(choice.name), in.choice(choice.name));
 }
 
 void CalculatorWindow::missingControl(std::string_view name) const

@@ -21,6 +21,10 @@ public:
 
     const CalculatorWindowRow& row() const { return row_; }
 
+    // Puts `in`, the texts and choices of one of the window's calculators,
+    // into its boxes and groups, pressing nothing.
+    virtual void putInputs(const Calculator& calculator, const Inputs& in);
+
 protected:
     // The control named `name` of the window's Designer file; throws
     // std::logic_error when there is none.

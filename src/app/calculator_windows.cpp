@@ -42,6 +42,11 @@ CalculatorWindow& CalculatorWindows::window(const CalculatorWindowRow& row)
     return *window;
 }
 
+CalculatorWindow* CalculatorWindows::builtWindow(const CalculatorWindowRow& row) const
+{
+    return windows_[static_cast<std::size_t>(&row - calculatorTable().data())].get();
+}
+
 std::vector<QWidget*> CalculatorWindows::built() const
 {
     std::vector<QWidget*> built;

@@ -21,6 +21,8 @@ public:
     ~CalculatorWindows();
 
     CalculatorWindow& window(const CalculatorWindowRow& row);
+    // The window of `row` if it is built, else nullptr.
+    CalculatorWindow* builtWindow(const CalculatorWindowRow& row) const;
     // The windows built so far.
     std::vector<QWidget*> built() const;
 

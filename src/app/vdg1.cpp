@@ -61,6 +61,12 @@ TForm1::TForm1(const CalculatorWindowRow& row, LineSink& log)
 
 TForm1::~TForm1() = default;
 
+void TForm1::putInputs(const Calculator& calculator, const Inputs& in)
+{
+    CalculatorWindow::putInputs(calculator, in);
+    designFile_->clear();
+}
+
 std::array<QLineEdit*, 6> TForm1::designBoxes() const
 {
     return {&control<QLineEdit>("Eradius"),   &control<QLineEdit>("Ewidth"), &control<QLineEdit>("Ediameter"),

@@ -19,6 +19,9 @@ public:
     TForm1(const CalculatorWindowRow& row, LineSink& log);
     ~TForm1() override;
 
+    // The boxes no longer hold the design file named right of File.
+    void putInputs(const Calculator& calculator, const Inputs& in) override;
+
 private:
     void Load1Click();
     void Save1Click();

@@ -43,7 +43,7 @@ public:
                 return std::move(request_);
             }
             if (arg == "--format" || arg == "--load" || arg == "--save" || arg == "--template" || arg == "--solve" ||
-                arg == "--vary" || arg == "--field-map" || arg == "--grid") {
+                arg == "--vary" || arg == "--field-map" || arg == "--grid" || arg == "--project") {
                 if (i + 1 == args.size())
                     throw UsageError(std::string(arg) + " needs " + valueName(arg));
                 const std::string_view value = args[++i];
@@ -62,6 +62,8 @@ public:
             }
         }
         check();
+        for (const std::string_view name : named_)
+            request_.named.emplace_back(name);
         return std::move(request_);
     }
 
@@ -104,6 +106,12 @@ private:
                 throw UsageError("unknown format '" + std::string(value) + "': give one of " + names);
             }
             request_.format = *known;
+            return;
+        }
+        if (name == "--project") {
+            if (request_.projectFile)
+                throw UsageError("give one --project");
+            request_.projectFile = std::string(value);
             return;
         }
         if (name == "--template") {
@@ -217,6 +225,7 @@ private:
             if (std::ranges::find(named_, fill.field) != named_.end())
                 throw UsageError("give material= before " + std::string(fill.field) + ", which it fills");
             request_.texts.setText(fill.field, std::string(chosen->text(fill.property)));
+            request_.named.emplace_back(fill.field);
         }
     }
 
@@ -242,6 +251,7 @@ private:
         itemsGiven_ = true;
         fieldGiven_ = true;
         request_.texts.setText(field, items);
+        request_.named.emplace_back(field);
     }
 
     void solveOption(std::string_view name, std::string_view value)
@@ -396,6 +406,8 @@ private:
                 throw UsageError("'" + argument + "': " + argument.substr(0, argument.find('=')) +
                                  " is also swept: give it one text or one sweep");
             }
+        if (request_.design == Request::Design::load && request_.projectFile)
+            throw UsageError("--load and --project both set the edit boxes: give one of them");
         if (request_.design == Request::Design::load && fieldGiven_)
             throw UsageError("--load takes the edit boxes from FILE; only a radio group may be given besides");
         if (request_.design == Request::Design::save && !request_.swept.empty())

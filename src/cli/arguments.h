@@ -48,6 +48,10 @@ struct Request {
     std::optional<std::filesystem::path> fieldMapFile;  // --field-map FILE.csv
     std::optional<int> grid;                            // --grid N
     std::optional<SolveArguments> solve;
+    // --project FILE: the project's texts go into every box and group that no
+    // argument names.
+    std::optional<std::filesystem::path> projectFile;
+    std::vector<std::string> named;  // the boxes and groups the arguments name, by their window names
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "core/errors.h"
 #include "core/field/field_map.h"
 #include "core/field/field_scene.h"
+#include "core/project/project_file.h"
 #include "output/field_map_csv.h"
 #include "output/row_writer.h"
 #include "output/terminal_text.h"
@@ -84,16 +85,44 @@ std::string unknownCalculator(std::string_view given)
     return problem;
 }
 
-// Writes every calculation the request asks for; returns the exit status.
-int calculate(const Calculator& calc, Request& request, std::ostream& out, std::ostream& err)
+// Puts the project's texts into every box and group that no argument names,
+// and says on standard error what of the project this run passes over.
+void useProject(const Calculator& calc, Request& request, std::ostream& err)
 {
-    // A design file error is the run's only row, once the arguments are known good.
-    std::optional<Error> loadError;
-    if (request.design == Request::Design::load) {
+    const Project project = readProject(*request.projectFile);
+    const std::string file = terminalText(request.projectFile->string());
+    for (const ProjectSkip& skip : project.skipped)
+        if (skip.calculator.empty() || skip.calculator == calc.name)
+            err << "voltaro-calc: " << file << ": passed over " << terminalText(skip.text())
+                << ", which this version does not know\n";
+    const ProjectEntry* entry = project.find(calc);
+    if (!entry) {
+        err << "voltaro-calc: " << file << ": it holds no texts of " << calc.name << ", which keeps its defaults\n";
+        return;
+    }
+    const auto named = [&](std::string_view name) { return std::ranges::count(request.named, name) > 0; };
+    for (const FieldInfo& field : calc.fields)
+        if (!named(field.name))
+            request.texts.setText(field.name, entry->inputs.text(field.name));
+    for (const ChoiceInfo& choice : calc.choices)
+        if (!named(choice.name))
+            request.texts.setChoice(choice.name, entry->inputs.choice(choice.name));
+}
+
+// Writes every calculation the request asks for; returns the exit status.
+int calculate(const Calculator& calc, Request& request, std::ostream& out, std::ostream& err,
+              std::optional<Error> loadError)
+{
+    // A design or project file error is the run's only row, once the arguments are known good.
+    std::filesystem::path failedFile;
+    if (loadError)
+        failedFile = *request.projectFile;
+    if (request.design == Request::Design::load && !loadError) {
         try {
             setDesignTexts(request.texts, readDesign(request.designFile));
         } catch (const Error& error) {
             loadError = error;
+            failedFile = request.designFile;
         }
     }
     const Sweep sweep(calc, request.texts, std::move(request.swept));
@@ -102,7 +131,7 @@ int calculate(const Calculator& calc, Request& request, std::ostream& out, std::
     writer->begin(calc);
     if (loadError) {
         writer->write(RowRecorder(calc).failed(loadError->message()));
-        return fileError(out, err, request.designFile, *loadError);
+        return fileError(out, err, failedFile, *loadError);
     }
 
     if (request.solve) {
@@ -152,6 +181,16 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             listFields(*calc, out);
             return 0;
         }
+        std::optional<Error> projectError;
+        if (request.projectFile) {
+            try {
+                useProject(*calc, request, err);
+            } catch (const Error& error) {
+                projectError = error;
+            }
+        }
+        if (projectError && (request.design == Request::Design::save || request.templateFile))
+            return fileError(out, err, *request.projectFile, *projectError);
         if (request.design == Request::Design::save) {
             std::filesystem::path written;
             try {
@@ -192,7 +231,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             }
             return 0;
         }
-        return calculate(*calc, request, out, err);
+        return calculate(*calc, request, out, err, std::move(projectError));
     } catch (const UsageError& error) {
         return usageError(err, error.what(), error.help);
     } catch (const Error& error) {

@@ -61,7 +61,8 @@ void listCalculators(std::ostream& out)
     out << "usage: voltaro-calc CALC " << formatChoice()
         << " [NAME=TEXT]...\n"
            "       voltaro-calc CALC --solve QUANTITY=VALUE --vary FIELD[=LO:HI] "
-        << formatChoice() << " [NAME=TEXT]...\n";
+        << formatChoice() << " [NAME=TEXT]...\n"
+        << "       voltaro-calc CALC --project FILE [OPTION]... [NAME=TEXT]...\n";
     std::string drawn;
     std::string mapped;
     for (const Calculator* calc : calculators()) {
@@ -94,7 +95,10 @@ void listCalculators(std::ostream& out)
            "File > Save do; see 'voltaro-calc vdg --help'. --template writes the cutting\n"
            "template of the calculation as an SVG file in millimetres instead of printing lines.\n"
            "--field-map writes the potential and field of the calculation on a grid of N x N points\n"
-           "(default 256) as CSV instead of printing lines.\n\n"
+           "(default 256) as CSV instead of printing lines.\n"
+           "--project FILE starts from the texts and radio choices that a project file (\"Save\n"
+           "project...\") holds for the calculator's window instead of its defaults; NAME=TEXT\n"
+           "changes them, and any of the options above may be given with it but --load.\n\n"
            "calculators:\n";
     std::size_t widest = 0;
     for (const Calculator* calc : calculators())
@@ -107,7 +111,8 @@ void listFields(const Calculator& calc, std::ostream& out)
 {
     out << "usage: voltaro-calc " << calc.name << ' ' << formatChoice() << " [NAME=TEXT]...\n"
         << "       voltaro-calc " << calc.name << " --solve QUANTITY=VALUE --vary FIELD[=LO:HI] " << formatChoice()
-        << " [NAME=TEXT]...\n";
+        << " [NAME=TEXT]...\n"
+        << "       voltaro-calc " << calc.name << " --project FILE [OPTION]... [NAME=TEXT]...\n";
     if (hasDesignFile(calc)) {
         designFileUsage(calc, out);
         out << "\n  --load FILE  sets the six edit boxes to the lines of a design file, then calculates\n"

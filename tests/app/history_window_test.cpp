@@ -247,9 +247,9 @@ TEST_F(HistoryTest, IsOfferedByTheMoreMenuBelowTheCalculators)
     const auto* menu = control<QPushButton>("Form0", "MoreButton").findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> entries = menu->actions();
-    ASSERT_GE(entries.size(), 2);
-    EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
-    EXPECT_EQ(entries.back(), &control<QAction>("Form0", "History1"));
+    ASSERT_GE(entries.size(), 4);
+    EXPECT_TRUE(entries[entries.size() - 4]->isSeparator());
+    EXPECT_EQ(entries[entries.size() - 3], &control<QAction>("Form0", "History1"));
 }
 
 TEST_F(HistoryTest, TabReachesEveryControlEachLabelAndButtonHasAMnemonicAndEscapeCloses)

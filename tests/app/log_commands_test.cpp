@@ -144,7 +144,10 @@ TEST_F(LogCommands, TheContextMenuHasQtsEntriesThenTheLogsOwn)
              << "Print log...\tCtrl+P"
              << "Clear log"
              << "Earlier logs..."
-             << "History...\tCtrl+H";
+             << "History...\tCtrl+H"
+             << "-"
+             << "Open project...\tCtrl+Shift+O"
+             << "Save project...\tCtrl+Shift+S";
 
     EXPECT_EQ(contextMenuShownBy([this] { emit memo().customContextMenuRequested(QPoint(20, 20)); }), expected);
 }
@@ -162,7 +165,7 @@ TEST_P(ContextMenuKey, OpensTheLogsContextMenu)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     const QStringList shown = contextMenuShownBy([this] { GetParam().press(memo()); });
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last(), "History...\tCtrl+H");
+    EXPECT_EQ(shown.last(), "Save project...\tCtrl+Shift+S");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, ContextMenuKey,
