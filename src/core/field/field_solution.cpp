@@ -345,7 +345,9 @@ Solved solveRefined(const std::vector<Electrode>& electrodes, Surroundings surro
         Discretisation d = discretise(placements, density);
         if (d.rings.size() > static_cast<std::size_t>(mostCharges))
             unsettled();
-        const Eigen::PartialPivLU<Eigen::MatrixXd> lu(influence(d.points, d.rings, floor));
+        // Factorised in place: a copy of the matrix would cost as much again in memory traffic.
+        Eigen::MatrixXd matrix = influence(d.points, d.rings, floor);
+        const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(matrix);
         Eigen::MatrixXd q = lu.solve(prescribed(d.points, potentialSets));
         if (!q.allFinite())
             unsettled();
