@@ -1,6 +1,6 @@
 // The field engine: one toroid above the floor and isolated, three shapes at
 // once (the column top: a sphere on a capsule with a corona ring), and the time
-// of one solve as the number of charges grows.
+// of one solve as the number of charges and of shapes grows.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -69,6 +69,23 @@ void thinnerDisk(benchmark::State& state)
     state.counters["charges"] = charges;
 }
 BENCHMARK(thinnerDisk)->Arg(160)->Arg(80)->Arg(40)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A column of ever more spheres of 10 cm radius, 30 cm apart: how the time
+// grows with the number of shapes.
+void moreShapes(benchmark::State& state)
+{
+    std::vector<Electrode> column;
+    for (int i = 0; i < state.range(0); ++i)
+        column.push_back(Electrode::sphere(10, 20 + 30 * i));
+    int charges = 0;
+    for (auto _ : state) {
+        const FieldSolution solution(column, Surroundings::EarthedFloor);
+        benchmark::DoNotOptimize(solution.capacitance());
+        charges = solution.chargeCount();
+    }
+    state.counters["charges"] = charges;
+}
+BENCHMARK(moreShapes)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

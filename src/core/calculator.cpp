@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
+#include "core/number/length_text.h"
 
 namespace voltaro {
 
@@ -54,6 +55,13 @@ Stored Inputs::number(std::string_view field, LineSink& out) const
 {
     const Stored value = storedFieldValue(text(field), field);
     out.AddInput(field, value.value());
+    return value;
+}
+
+Stored Inputs::length(const FieldInfo& field, LineSink& out) const
+{
+    const Stored value = lengthInUnit(text(field.name), field.unit, field.name);
+    out.AddInput(field.name, value.value());
     return value;
 }
 

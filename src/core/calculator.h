@@ -56,6 +56,9 @@ public:
     // The field value of a box's text, stored as a double and reported to
     // `out` as an input. A refused text throws Error(MalformedNumber) naming the box.
     Stored number(std::string_view field, LineSink& out) const;
+    // The length in a box that takes a unit after the number ("12in", "305 mm"),
+    // in the box's own unit when none and as the value; reported as number() is.
+    Stored length(const FieldInfo& field, LineSink& out) const;
     // The selected item of a radio group, reported to `out` as an input.
     int choice(std::string_view group, LineSink& out) const;
 

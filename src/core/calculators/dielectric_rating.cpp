@@ -15,6 +15,9 @@ constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
 // the wall punctures: 1 cm of bare dielectric for every 10 kV.
 constexpr long double edgeMarginPerKilovolt = 0.1L;  // cm/kV
 
+// A length box: it may be typed with its unit.
+constexpr FieldInfo thicknessField{"thickness", "Dielectric thickness (cm)", "0.25", {}, "cm"};
+
 constexpr QuantityInfo punctureVoltage{"puncture_voltage", "kV"};
 constexpr QuantityInfo workingVoltage{"working_voltage", "kV"};
 constexpr QuantityInfo charge{"charge", "µC"};
@@ -24,7 +27,7 @@ const CaseInfo surfaceFlashoverNote{"surface_flashover_note", {"edge_margin_need
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored thickness = in.number("thickness", out);           // cm
+    const Stored thickness = in.length(thicknessField, out);
     in.number("relative_permittivity", out);                        // echoed only
     const Stored strength = in.number("dielectric_strength", out);  // kV/mm
     const Stored safetyFactor = in.number("safety_factor", out);
@@ -39,6 +42,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored margin{working * edgeMarginPerKilovolt};                                                    // cm
 
     // Every number is formatted before the first line, so a fault appends nothing.
+    const std::string thicknessText = readableNumber(thickness.value());
     const std::string punctureText = readableNumber(puncture.value());
     const std::string workingText = readableNumber(working.value());
     const std::string chargeText = readableNumber(workingCharge.value());
@@ -46,8 +50,8 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string marginText = readableNumber(margin.value());
 
     out.AddLine("");
-    out.AddLine("Dielectric rating: wall " + in.text("thickness") + " cm, εr " + in.text("relative_permittivity") +
-                ", " + in.text("dielectric_strength") + " kV/mm, safety factor " + in.text("safety_factor") + ", " +
+    out.AddLine("Dielectric rating: wall " + thicknessText + " cm, εr " + in.text("relative_permittivity") + ", " +
+                in.text("dielectric_strength") + " kV/mm, safety factor " + in.text("safety_factor") + ", " +
                 in.text("capacitance") + " pF");
     out.AddLine("Puncture voltage:           " + punctureText + " kV");
     out.AddQuantity(punctureVoltage, puncture.value());
@@ -70,7 +74,7 @@ const Calculator dielectricRating{
     "dielectric",
     "Dielectric rating: puncture and working voltage, charge, energy and edge margin",
     {
-        {"thickness", "Dielectric thickness (cm)", "0.25", {}, "cm"},
+        thicknessField,
         {"relative_permittivity", "Relative permittivity", "2.26"},
         {"dielectric_strength", "Dielectric strength (kV/mm)", "20", {}, "kV/mm"},
         {"safety_factor", "Safety factor", "3"},

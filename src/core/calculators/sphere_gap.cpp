@@ -26,6 +26,8 @@ constexpr double highestCalibratedDensity = 1.1;
 
 const CaseInfo validity = sphereGapValidity();
 
+constexpr FieldInfo spacingField{"spacing", "Spacing (cm)", "1", {}, "cm"};
+
 std::string kilovolts(Stored voltage)
 {
     return readableNumber(voltage.value()) + " kV";
@@ -50,8 +52,8 @@ BuildProblems outsideCalibration(bool toPlane, double diameter, double spacing, 
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored diameter = in.number("diameter", out);  // cm
-    const Stored spacing = in.number("spacing", out);    // cm
+    const Stored diameter = in.length(sphereDiameterField, out);
+    const Stored spacing = in.length(spacingField, out);
     const bool toPlane = in.choice("arrangement", out) == sphereToPlaneItem;
     const Stored density = readRelativeAirDensity(in, out);
     // A sphere or a gap of no size has no spark-over voltage.
@@ -70,6 +72,8 @@ void calculate(const Inputs& in, LineSink& out)
     const bool calibrated = uncalibrated.empty();
 
     // Every number is formatted before the first line, so a fault appends nothing.
+    const std::string diameterText = readableNumber(diameter.value());
+    const std::string spacingText = readableNumber(spacing.value());
     const std::string densityText = readableNumber(density.value());
     const std::string voltageText = kilovolts(voltage);
     const std::string standardAirText = kilovolts(standardAirVoltage);
@@ -79,7 +83,7 @@ void calculate(const Inputs& in, LineSink& out)
 
     out.AddLine("");
     out.AddLine(std::string("Sphere gap, ") + (toPlane ? "sphere to earthed plane" : "two spheres, one earthed") +
-                ": D: " + in.text("diameter") + " cm, d: " + in.text("spacing") + " cm");
+                ": D: " + diameterText + " cm, d: " + spacingText + " cm");
     out.AddLine("Air: " + in.text("temperature") + " °C, " + air + ", relative density " + densityText);
     out.AddLine("Spark-over voltage: " + voltageText + " peak (standard air: " + standardAirText +
                 "; classic estimate at 30 kV/cm: " + classicText + ")");
@@ -110,7 +114,7 @@ const Calculator sphereGap{
     "Sphere gap voltmeter: spark-over voltage of a sphere gap in the air of the day",
     {
         sphereDiameterField,
-        {"spacing", "Spacing (cm)", "1", {}, "cm"},
+        spacingField,
         airTemperatureField,
         airPressureField,
         airAltitudeField,

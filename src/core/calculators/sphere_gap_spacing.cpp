@@ -27,8 +27,8 @@ constexpr QuantityInfo spacingQuantity{"spacing", "cm"};
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored diameter = in.number("diameter", out);  // cm
-    const Stored voltage = in.number("voltage", out);    // kV, peak
+    const Stored diameter = in.length(sphereDiameterField, out);
+    const Stored voltage = in.number("voltage", out);  // kV, peak
     in.choice("arrangement", out);
     readRelativeAirDensity(in, out);
     // A sphere of no size has no spark-over voltage, at any spacing.

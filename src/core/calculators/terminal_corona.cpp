@@ -20,6 +20,10 @@ constexpr long double microcoulombsPerPicofaradKilovolt = 0.001L;
 constexpr long double joulesPerPicofaradKilovoltSquared = 0.000001L;
 constexpr long double classicBreakdownField = 30;  // kV/cm, the Van de Graaff window's
 
+// Lengths in these boxes may be typed with their unit.
+constexpr FieldInfo radiusField{"radius", "Sphere radius (cm)", "6.75", {}, "cm"};
+constexpr FieldInfo heightField{"height", "Height of the centre above the floor (cm)", "60", {}, "cm"};
+
 constexpr QuantityInfo onsetField{"onset_field", "kV/cm"};
 constexpr QuantityInfo fieldFactor{"field_factor", ""};
 constexpr QuantityInfo onsetVoltage{"onset_voltage", "kV"};
@@ -30,8 +34,8 @@ constexpr QuantityInfo classicMaximumVoltage{"classic_maximum_voltage", "kV"};
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    const Stored radius = in.number("radius", out);  // cm
-    const Stored height = in.number("height", out);  // cm, of the centre
+    const Stored radius = in.length(radiusField, out);
+    const Stored height = in.length(heightField, out);  // of the centre
     const bool isolated = in.choice("surroundings", out) == isolatedItem;
     const Stored surfaceFactor = in.number("surface_factor", out);
     const Stored density = readRelativeAirDensity(in, out);
@@ -58,6 +62,8 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored classic{classicBreakdownField * radius};  // kV
 
     // Every number is formatted before the first line, so a fault appends nothing.
+    const std::string radiusText = readableNumber(radius.value());
+    const std::string heightText = readableNumber(height.value());
     const std::string densityText = readableNumber(density.value());
     const std::string fieldText = readableNumber(field.value());
     const std::string factorText = readableNumber(factor.value());
@@ -68,8 +74,8 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string energyText = readableNumber(onsetEnergy.value());
 
     out.AddLine("");
-    out.AddLine("Terminal and corona: sphere of radius " + in.text("radius") + " cm, " +
-                (isolated ? std::string("isolated") : "centre " + in.text("height") + " cm above an earthed floor") +
+    out.AddLine("Terminal and corona: sphere of radius " + radiusText + " cm, " +
+                (isolated ? std::string("isolated") : "centre " + heightText + " cm above an earthed floor") +
                 ", surface factor " + in.text("surface_factor"));
     out.AddLine("Air: " + airText(in) + ", relative density δ = " + densityText);
     out.AddLine("Corona onset field:      " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
@@ -92,8 +98,8 @@ const Calculator terminalCorona{
     "terminal",
     "Terminal and corona: corona onset voltage, capacitance, charge and energy of a sphere",
     {
-        {"radius", "Sphere radius (cm)", "6.75", {}, "cm"},
-        {"height", "Height of the centre above the floor (cm)", "60", {}, "cm"},
+        radiusField,
+        heightField,
         {"surface_factor", "Surface factor m", "0.9"},
         airTemperatureField,
         airPressureField,

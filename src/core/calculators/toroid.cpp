@@ -66,6 +66,8 @@ void calculate(const Inputs& in, LineSink& out)
         throw Error(ErrorKind::Refused,
                     "The tube diameter must be less than half the outer diameter: the hole would close",
                     "tube_diameter");
+    if (tube.value() < field::thinnestTube * outer.value())
+        throw Error(ErrorKind::Refused, std::string("The tube diameter") + field::thinnestTubeReason, "tube_diameter");
     const double tubeRadius = tube.value() / 2;
     if (!isolated && !(height.value() - tubeRadius > 1e-9 * tubeRadius))
         throw Error(ErrorKind::Refused,

@@ -22,6 +22,13 @@ struct Electrode {
     static Electrode disk(double diameter, double thickness, double height, double potential = 1);
 };
 
+// The thinnest tube a torus may have, as a fraction of its outer diameter: a
+// thinner one is lost in the rounding of its points' distance from the axis
+// (at 10^-12 they are placed to 10^-4 of the tube), and the refusal that says so.
+inline constexpr double thinnestTube = 1e-12;
+inline constexpr const char* thinnestTubeReason =
+    " must be at least 1e-12 times its outer diameter: a thinner tube is lost in the rounding of the numbers";
+
 // A point of the electrode's surface in the half-plane r ≥ 0, with its outward
 // normal, its radius of curvature in that plane (∞ on a flat or straight part)
 // and how deep the electrode is below it (the distance to its middle).

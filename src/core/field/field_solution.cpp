@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <algorithm>
+#include <boost/math/tools/minima.hpp>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -44,6 +45,15 @@ constexpr double spacingGrowth = 0.25;
 // fraction, growing again by jointGrading per unit of arc length.
 constexpr double jointScale = 0.3;
 constexpr double jointGrading = 0.5;
+
+// The highest field is placed to 2^-23 of its arc length, where the field is
+// right to far better than 10^-6; Brent's method gets there in about a dozen steps.
+constexpr int highestFieldBits = 24;
+constexpr boost::uintmax_t highestFieldSearchSteps = 40;
+
+// The step out of a surface, as a fraction of its local length scale, over
+// which the potential's fall gives the field where the highest is looked for.
+constexpr double normalStep = 1e-5;
 
 // Samples of an outline from which the points are placed.
 constexpr int placementSamples = 512;
@@ -94,6 +104,8 @@ void checkShapes(const std::vector<Electrode>& electrodes, Surroundings surround
             case Electrode::Kind::Torus:
                 if (!(e.second < e.first / 2))
                     refuse("The tube diameter of " + name + " must be less than half its outer diameter");
+                if (e.second < thinnestTube * e.first)
+                    refuse("The tube diameter of " + name + thinnestTubeReason);
                 break;
             case Electrode::Kind::Capsule:
                 if (e.second < 2 * e.first)
@@ -333,19 +345,25 @@ Solved solveRefined(const std::vector<Electrode>& electrodes, Surroundings surro
         Discretisation d = discretise(placements, density);
         if (d.rings.size() > static_cast<std::size_t>(mostCharges))
             unsettled();
-        const Eigen::PartialPivLU<Eigen::MatrixXd> lu(influence(d.points, d.rings, floor));
+        // Factorised in place: a copy of the matrix would cost as much again in memory traffic.
+        Eigen::MatrixXd matrix = influence(d.points, d.rings, floor);
+        const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(matrix);
         Eigen::MatrixXd q = lu.solve(prescribed(d.points, potentialSets));
-        const Eigen::MatrixXd residual = influence(d.tests, d.rings, floor) * q - prescribed(d.tests, potentialSets);
-        const double error = residual.size() > 0 ? residual.cwiseAbs().maxCoeff() / scale : 0.0;
-        Eigen::MatrixXd sums = electrodeCharges(d, q, electrodes.size());
-        if (!q.allFinite() || !std::isfinite(error))
+        if (!q.allFinite())
             unsettled();
-        if (fixedDensity > 0)
-            return {std::move(d), std::move(q), error, 0};
-        if (attempt > 0) {
-            const double change = (sums - previous).cwiseAbs().maxCoeff();
-            if (change <= capacitanceTolerance * sums.cwiseAbs().maxCoeff() && error <= potentialTolerance)
-                return {std::move(d), std::move(q), error, attempt};
+        Eigen::MatrixXd sums = electrodeCharges(d, q, electrodes.size());
+        // The potential between the points costs as much as the solve: it is
+        // checked only once the charges have settled.
+        const bool settled =
+            attempt > 0 && (sums - previous).cwiseAbs().maxCoeff() <= capacitanceTolerance * sums.cwiseAbs().maxCoeff();
+        if (settled || fixedDensity > 0) {
+            const Eigen::MatrixXd residual =
+                influence(d.tests, d.rings, floor) * q - prescribed(d.tests, potentialSets);
+            const double error = residual.size() > 0 ? residual.cwiseAbs().maxCoeff() / scale : 0.0;
+            if (!std::isfinite(error))
+                unsettled();
+            if (fixedDensity > 0 || error <= potentialTolerance)
+                return {std::move(d), std::move(q), error, fixedDensity > 0 ? 0 : attempt};
         }
         previous = std::move(sums);
     }
@@ -380,8 +398,8 @@ FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings sur
     if (!(capacitance_ > 0) || !std::isfinite(capacitance_))
         unsettled();
 
-    // The highest field: the largest of the contour and test points, then
-    // narrowed between its neighbours by golden section.
+    // The highest field: the largest at the contour points, then narrowed
+    // between its neighbours by Brent's method.
     for (std::size_t i = 0; i < electrodes_.size(); ++i) {
         const Outline outline(electrodes_[i]);
         const auto fieldAt = [&](double s) {
@@ -389,46 +407,42 @@ FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings sur
             const PotentialAndField f = chargesPotentialAndField(p.r, p.z);
             return FieldAt{p.r, p.z, std::hypot(f.fieldR, f.fieldZ)};
         };
+        // At a contour point the potential is the electrode's own, so a step out
+        // along the normal gives the field, at a third of the cost of its two
+        // components, to about 10^-5: enough to tell where it is highest.
+        const double own = electrodes_[i].potential;
+        const double largest = extent(electrodes_[i]) / 2;
+        const auto normalField = [&](double s) {
+            const SurfacePoint p = outline.at(s);
+            const double step = normalStep * std::min({p.curvatureRadius, p.depth, largest});
+            return std::abs(own - chargesPotential(std::max(0.0, p.r + step * p.normalR), p.z + step * p.normalZ)) /
+                   step;
+        };
         const std::vector<double>& arcs = solved.discretisation.surfaceArcs[i];
         std::size_t best = 0;
-        FieldAt highest{0, 0, -1};
+        double bestField = -1;
         for (std::size_t k = 0; k < arcs.size(); ++k) {
-            const FieldAt f = fieldAt(arcs[k]);
-            if (f.field > highest.field) {
-                highest = f;
+            const double f = normalField(arcs[k]);
+            if (f > bestField) {
+                bestField = f;
                 best = k;
             }
         }
+        FieldAt highest = fieldAt(arcs[best]);
         const bool closed = outline.closed();
         const std::size_t n = arcs.size();
-        double low = best > 0 ? arcs[best - 1] : (closed ? arcs[n - 1] - outline.length() : arcs[0]);
-        double high = best + 1 < n ? arcs[best + 1] : (closed ? arcs[0] + outline.length() : arcs[n - 1]);
+        const double low = best > 0 ? arcs[best - 1] : (closed ? arcs[n - 1] - outline.length() : arcs[0]);
+        const double high = best + 1 < n ? arcs[best + 1] : (closed ? arcs[0] + outline.length() : arcs[n - 1]);
         const auto wrapped = [&](double s) {
             return closed ? s - outline.length() * std::floor(s / outline.length()) : s;
         };
-        constexpr double goldenFraction = 0.3819660112501051;
-        double left = low + goldenFraction * (high - low);
-        double right = high - goldenFraction * (high - low);
-        FieldAt fl = fieldAt(wrapped(left));
-        FieldAt fr = fieldAt(wrapped(right));
-        for (int step = 0; step < 30; ++step) {
-            if (fl.field > fr.field) {
-                high = right;
-                right = left;
-                fr = fl;
-                left = low + goldenFraction * (high - low);
-                fl = fieldAt(wrapped(left));
-            } else {
-                low = left;
-                left = right;
-                fl = fr;
-                right = high - goldenFraction * (high - low);
-                fr = fieldAt(wrapped(right));
-            }
-        }
-        for (const FieldAt& f : {fl, fr})
-            if (f.field > highest.field)
-                highest = f;
+        boost::uintmax_t iterations = highestFieldSearchSteps;
+        const double found = boost::math::tools::brent_find_minima([&](double s) { return -fieldAt(wrapped(s)).field; },
+                                                                   low, high, highestFieldBits, iterations)
+                                 .first;
+        const FieldAt narrowed = fieldAt(wrapped(found));
+        if (narrowed.field > highest.field)
+            highest = narrowed;
         if (!std::isfinite(highest.field))
             unsettled();
         highest_.push_back(highest);
@@ -453,11 +467,7 @@ double FieldSolution::potential(double r, double z) const
 {
     if (const Electrode* e = inside(r, z))
         return e->potential;
-    const bool floor = surroundings_ == Surroundings::EarthedFloor;
-    double v = 0;
-    for (std::size_t j = 0; j < rings_.size(); ++j)
-        v += charges_[j] * unitPotential(rings_[j], r, z, floor);
-    return v;
+    return chargesPotential(r, z);
 }
 
 PotentialAndField FieldSolution::potentialAndField(double r, double z) const
@@ -465,6 +475,15 @@ PotentialAndField FieldSolution::potentialAndField(double r, double z) const
     if (const Electrode* e = inside(r, z))
         return {e->potential, 0, 0};
     return chargesPotentialAndField(r, z);
+}
+
+double FieldSolution::chargesPotential(double r, double z) const
+{
+    const bool floor = surroundings_ == Surroundings::EarthedFloor;
+    double v = 0;
+    for (std::size_t j = 0; j < rings_.size(); ++j)
+        v += charges_[j] * unitPotential(rings_[j], r, z, floor);
+    return v;
 }
 
 PotentialAndField FieldSolution::chargesPotentialAndField(double r, double z) const

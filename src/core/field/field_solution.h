@@ -54,6 +54,7 @@ public:
 
 private:
     const Electrode* inside(double r, double z) const;
+    double chargesPotential(double r, double z) const;
     PotentialAndField chargesPotentialAndField(double r, double z) const;
 
     std::vector<Electrode> electrodes_;

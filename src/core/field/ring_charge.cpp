@@ -1,7 +1,7 @@
 #include "core/field/ring_charge.h"
 
-#include <boost/math/special_functions/ellint_1.hpp>
-#include <boost/math/special_functions/ellint_2.hpp>
+#include <boost/math/special_functions/ellint_rd.hpp>
+#include <boost/math/special_functions/ellint_rf.hpp>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +20,14 @@ using Quiet =
                                   boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
                                   boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
 
+// K(k) = R_F(0, k'², 1) and E(k) = K(k) − (k²/3)·R_D(0, k'², 1) (Carlson's forms,
+// DLMF 19.25.1), from the complementary modulus k'² = ρ2² / ρ1² itself: near a thin
+// ring k'² is far below the rounding of k² = 4·a·r / ρ1², which would make K infinite.
+double completeFirstKind(double complementSquared)
+{
+    return boost::math::ellint_rf(0.0, complementSquared, 1.0, Quiet());
+}
+
 }  // namespace
 
 // φ = q · (2/π) · K(k) / ρ1, with ρ1² = (r + a)² + Δz² and k² = 4·a·r / ρ1²
@@ -28,10 +36,10 @@ double ringPotential(const Ring& ring, double r, double z)
 {
     const double dz = z - ring.height;
     const double sum = r + ring.radius;
+    const double difference = r - ring.radius;
     const double rho1Squared = sum * sum + dz * dz;
-    const double rho1 = std::sqrt(rho1Squared);
-    const double k = std::sqrt(4 * ring.radius * r / rho1Squared);
-    return twoOverPi * boost::math::ellint_1(k, Quiet()) / rho1;
+    const double rho2Squared = difference * difference + dz * dz;
+    return twoOverPi * completeFirstKind(rho2Squared / rho1Squared) / std::sqrt(rho1Squared);
 }
 
 // E_z = q · (2/π) · Δz · E(k) / (ρ1·ρ2²), ρ2² = (r − a)² + Δz²;
@@ -46,9 +54,10 @@ PotentialAndField ringPotentialAndField(const Ring& ring, double r, double z)
     const double rho1Squared = sum * sum + dz * dz;
     const double rho2Squared = difference * difference + dz * dz;
     const double rho1 = std::sqrt(rho1Squared);
-    const double k = std::sqrt(4 * a * r / rho1Squared);
-    const double bigK = boost::math::ellint_1(k, Quiet());
-    const double bigE = boost::math::ellint_2(k, Quiet());
+    const double complementSquared = rho2Squared / rho1Squared;
+    const double bigK = completeFirstKind(complementSquared);
+    const double bigE =
+        bigK - 4 * a * r / rho1Squared / 3 * boost::math::ellint_rd(0.0, complementSquared, 1.0, Quiet());
     const double fieldZ = twoOverPi * dz * bigE / (rho1 * rho2Squared);
     // Near the axis the bracket cancels to k² of its size; there
     // E_r = −(r/2)·∂E_z/∂z on the axis, by Laplace's equation, to r³.

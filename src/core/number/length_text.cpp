@@ -1,6 +1,7 @@
 #include "core/number/length_text.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "core/errors.h"
@@ -31,12 +32,18 @@ bool blank(char c)
 
 }  // namespace
 
-Stored lengthInCentimetres(std::string_view text, std::string_view field)
+Stored lengthInUnit(std::string_view text, std::string_view boxUnit, std::string_view field)
 {
+    const Unit* box = nullptr;
+    for (const Unit& u : units)
+        if (u.suffix == boxUnit)
+            box = &u;
+    if (!box)
+        throw std::logic_error("no length unit " + std::string(boxUnit));
     std::string_view number = text;
     while (!number.empty() && blank(number.back()))
         number.remove_suffix(1);
-    Unit unit{"", 1, 1};
+    Unit unit = *box;
     for (const Unit& u : units)
         if (number.ends_with(u.suffix)) {
             unit = u;
@@ -44,12 +51,19 @@ Stored lengthInCentimetres(std::string_view text, std::string_view field)
             break;
         }
     try {
-        return Stored(fieldValue(number) * Extended(unit.numerator) / Extended(unit.denominator));
+        // One product and one quotient of whole numbers, so that a length in the box's own unit is read as it stands.
+        return Stored(fieldValue(number) * Extended(unit.numerator * box->denominator) /
+                      Extended(unit.denominator * box->numerator));
     } catch (const Error& error) {
         if (error.kind() != ErrorKind::MalformedNumber)
             throw;
         throw Error(ErrorKind::MalformedNumber, malformedNumberMessage(text), std::string(field));
     }
+}
+
+Stored lengthInCentimetres(std::string_view text, std::string_view field)
+{
+    return lengthInUnit(text, "cm", field);
 }
 
 }  // namespace voltaro

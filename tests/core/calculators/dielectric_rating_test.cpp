@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         {FaultCase{"NoSafetyFactor", {{"safety_factor", "0"}}, 0, divisionByZero},
          FaultCase{"EnergyBeyondDouble", {{"capacitance", "1e300"}, {"thickness", "1e10"}}, 0, overflow},
          FaultCase{
-             "RefusedText", {{"thickness", "2.5 mm"}}, 0, "'2.5 mm' is not a valid number", nullptr, "thickness"}})),
+             "RefusedText", {{"thickness", "0.1 ft"}}, 0, "'0.1 ft' is not a valid number", nullptr, "thickness"}})),
     testing_support::faultName);
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(SphereGapSpacing, DefaultsGiveTheSpacingAndItsLines)
                                "",
                                "Spacing for a spark-over at 30 kV: 0.926324 cm",
                                "",
-                               "Sphere gap, two spheres, one earthed: D: 5 cm, d: 0.9263244239652189 cm",
+                               "Sphere gap, two spheres, one earthed: D: 5 cm, d: 0.926324 cm",
                                "Air: 20 °C, 101.325 kPa, relative density 1",
                                "Spark-over voltage: 30 kV peak (standard air: 30 kV; classic estimate at 30 "
                                "kV/cm: 24.628 kV)",

@@ -45,7 +45,8 @@ struct LinesCase {
 
 class SphereGapLinesTest : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(SphereGapLinesTest, EchoTheInputsAsTyped)
+// The lengths at six significant digits in cm however typed, the air as typed.
+TEST_P(SphereGapLinesTest, EchoTheInputs)
 {
     const LinesCase& c = GetParam();
     const auto result = run(sphereGap, c.changes);
@@ -68,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "26.3392 kV)"},
                   "calibrated"},
         LinesCase{"AltitudeAsTyped",
-                  {{"diameter", "2.0"}, {"spacing", "1e0"}, {"air_given_by", "1"}, {"altitude", "1500"}},
-                  {"", "Sphere gap, two spheres, one earthed: D: 2.0 cm, d: 1e0 cm",
+                  {{"diameter", "20.0mm"}, {"spacing", "1e0"}, {"air_given_by", "1"}, {"altitude", "1500"}},
+                  {"", "Sphere gap, two spheres, one earthed: D: 2 cm, d: 1 cm",
                    "Air: 20 °C, 1500 m above sea level, relative density 0.834503",
                    "Spark-over voltage: 26.5756 kV peak (standard air: 30.8227 kV; classic estimate at 30 kV/cm: "
                    "21.9615 kV)"},
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Values of our own lines at six significant digits: a small one is not hidden as 0.00.
         LinesCase{"TinyGapShowsItsVoltage",
                   {{"diameter", "1e-2"}, {"spacing", "1e-6"}},
-                  {"", "Sphere gap, two spheres, one earthed: D: 1e-2 cm, d: 1e-6 cm",
+                  {"", "Sphere gap, two spheres, one earthed: D: 0.01 cm, d: 1e-6 cm",
                    "Air: 20 °C, 101.325 kPa, relative density 1",
                    "Spark-over voltage: 0.00678906 kV peak (standard air: 0.00678906 kV; classic estimate at 30 "
                    "kV/cm: 2.9998e-5 kV)",

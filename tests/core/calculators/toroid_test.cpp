@@ -103,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "each other or to the floor, or too thin for their size",
                    nullptr,
                    "height"},
+         FaultCase{"ThinnerThanTheNumbersHold",
+                   {{"outer_diameter", "1e13"}, {"tube_diameter", "1"}, {"surroundings", "1"}},
+                   0,
+                   "The tube diameter must be at least 1e-12 times its outer diameter: a thinner tube is lost in the "
+                   "rounding of the numbers",
+                   nullptr,
+                   "tube_diameter"},
          FaultCase{"HoleClosed", {{"tube_diameter", "30"}}, 0, holeCloses, nullptr, "tube_diameter"},
          FaultCase{
              "NoTube", {{"tube_diameter", "0"}}, 0, "The tube diameter must be more than 0", nullptr, "tube_diameter"},
@@ -117,6 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
          FaultCase{
              "RefusedVoltage", {{"voltage", "100 kV"}}, 0, "'100 kV' is not a valid number", nullptr, "voltage"}})),
     testing_support::faultName);
+
+// A ring a kilometre across of a 1 mm wire: the thin ring's limit (Smythe §5.351).
+TEST(Toroid, AThinRingIsRight)
+{
+    const auto result = run(toroid, {{"outer_diameter", "1000m"}, {"tube_diameter", "1mm"}, {"surroundings", "1"}});
+    ASSERT_EQ(result.message, "");
+    const double ringRadius = (1e5 - 0.1) / 2;
+    const double logarithm = std::log(8 * ringRadius / 0.05);
+    EXPECT_NEAR(result.quantity("capacitance") / (4 * testing_support::pi * testing_support::pi *
+                                                  testing_support::epsilon0 * 1e12 * ringRadius / logarithm),
+                1, 5e-4);
+    EXPECT_NEAR(result.quantity("breakout_voltage") / (30 * 0.05 * logarithm), 1, 2e-3);
+}
 
 TEST(Toroid, AnIsolatedToroidHasNoFloorToTouch)
 {

@@ -56,6 +56,40 @@ INSTANTIATE_TEST_SUITE_P(Ratios, IsolatedTorus,
 
 constexpr double picofaradsPerCentimetre = 4 * pi * epsilon0 * picofarads;
 
+// Ever thinner rings: up to D/d = 1000 against the series, beyond it against
+// the thin ring's own limit, C = 4π²·ε0·R / ln(8R/ρ) and a surface field of
+// V / (ρ·ln(8R/ρ)), whose errors of order (ρ/R)·ln(R/ρ) are out of sight there
+// (Smythe §5.351). Thinner than 10^-12 of the diameter, a refusal.
+TEST(ThinRing, IsRightOrRefusedUpToAnyRatio)
+{
+    const TorusSeries series(1000, 1);
+    const FieldSolution fat({Electrode::torus(1000, 1, 0)}, Surroundings::Isolated);
+    EXPECT_NEAR(fat.capacitance() / series.capacitance(), 1, 5e-4);
+    EXPECT_NEAR(fat.highestField().field / series.highestField(), 1, 2e-3);
+    for (const double ratio : {1e6, 1e9, 1e10, 1e12}) {
+        const double ringRadius = (ratio - 1) / 2;
+        const double tubeRadius = 0.5;
+        const double logarithm = std::log(8 * ringRadius / tubeRadius);
+        const FieldSolution thin({Electrode::torus(ratio, 1, 0)}, Surroundings::Isolated);
+        EXPECT_NEAR(thin.capacitance() / (4 * pi * pi * epsilon0 * picofarads * ringRadius / logarithm), 1, 5e-4)
+            << ratio;
+        EXPECT_NEAR(thin.highestField().field * tubeRadius * logarithm, 1, 2e-3) << ratio;
+    }
+    for (const double ratio : {1.01e12, 1e14, 1e20, 1e300}) {
+        for (const Surroundings surroundings : {Surroundings::Isolated, Surroundings::EarthedFloor}) {
+            try {
+                const FieldSolution solution({Electrode::torus(ratio, 1, 10)}, surroundings);
+                ADD_FAILURE() << ratio << " was not refused";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::Refused);
+                if (surroundings == Surroundings::Isolated) {
+                    EXPECT_EQ(e.message(), std::string("The tube diameter of the torus") + thinnestTubeReason);
+                }
+            }
+        }
+    }
+}
+
 TEST(IsolatedSphere, HasCapacitance4PiEpsilon0RAndFieldVOverR)
 {
     for (const double radius : {0.5, 6.75, 100.0}) {

@@ -22,6 +22,22 @@ TEST(LengthText, ReadsANumberWithAnOptionalUnitInCentimetres)
     }
 }
 
+// A box in millimetres or metres takes its own unit when none is typed.
+TEST(LengthText, ReadsInTheBoxsOwnUnit)
+{
+    struct Case {
+        const char* box;
+        const char* text;
+        double value;
+    };
+    for (const Case c : {Case{"mm", "12", 12}, Case{"mm", "1cm", 10}, Case{"mm", "12in", 304.8},
+                         Case{"mm", "0.3 m", 300}, Case{"mm", "305mm", 305}, Case{"m", "2", 2},
+                         Case{"m", "30.5cm", 0.305}, Case{"m", "12\"", 0.3048}, Case{"cm", "7", 7}}) {
+        EXPECT_DOUBLE_EQ(lengthInUnit(c.text, c.box, "box").value(), c.value) << c.text << " in a box in " << c.box;
+    }
+    EXPECT_EQ(lengthInUnit("12", "mm", "box").value(), 12);
+}
+
 TEST(LengthText, RefusesAnUnknownUnitNamingTheBox)
 {
     for (const char* text : {"12 ft", "12 inches", "12 in in", "in 12", "12,5cm", "cm12", "12 M", "12 CM"}) {
