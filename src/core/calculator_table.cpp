@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculators/dielectric_rating.h"
+#include "core/calculators/dielectric_thickness.h"
 #include "core/calculators/electrodes.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/machine.h"
@@ -12,6 +13,7 @@
 #include "core/calculators/sphere_gap.h"
 #include "core/calculators/sphere_gap_spacing.h"
 #include "core/calculators/terminal_corona.h"
+#include "core/calculators/terminal_radius.h"
 #include "core/calculators/toroid.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
@@ -70,7 +72,7 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .form = "terminal.ui",
          .position = {300, 180},
          .moreMenuEntry = "Terminal and corona",
-         .calculateButtons = {{"Button1", &terminalCorona}},
+         .calculateButtons = {{"Button1", &terminalCorona}, {"Button2", &terminalRadius}},
          .plotButton = "PlotButton"},
         {.name = "ToroidForm",
          .form = "toroid.ui",
@@ -88,7 +90,7 @@ std::span<const CalculatorWindowRow> calculatorTable()
          .form = "dielectric.ui",
          .position = {320, 200},
          .moreMenuEntry = "Dielectric rating",
-         .calculateButtons = {{"Button1", &dielectricRating}},
+         .calculateButtons = {{"Button1", &dielectricRating}, {"Button2", &dielectricThickness}},
          .plotButton = "PlotButton",
          .materialButton = "MaterialButton"},
         {.name = "MachineForm",

@@ -516,8 +516,9 @@ TEST(CommandLine, ListsTheCalculatorsInTheOrderOfTheMainWindowsButtons)
 {
     const std::string out = calc({"--help"}).out;
     std::size_t previous = 0;
-    for (const std::string name : {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap",
-                                   "spheregap_spacing", "terminal", "toroid", "electrodes", "dielectric", "machine"}) {
+    for (const std::string name :
+         {"vdg", "leyden", "disks", "gap", "plate", "calibration", "spheregap", "spheregap_spacing", "terminal",
+          "terminal_radius", "toroid", "electrodes", "dielectric", "dielectric_thickness", "machine"}) {
         const std::size_t at = out.find("\n  " + name + " ");
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, previous) << name;

@@ -228,6 +228,8 @@ const Calculator leydenJar{
     {externalPlate.shape, internalPlate.shape},
     calculate,
     {{"Ee", MaterialProperty::relativePermittivity}},
+    {},
+    {"Eh", capacitancePlates.name},
 };
 
 }  // namespace voltaro
