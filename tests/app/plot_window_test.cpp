@@ -376,9 +376,9 @@ TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
     std::ifstream svgFile(std::filesystem::path((folder / "plot.svg").string()));
     const std::string svgText((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(svgText.find("<image"), std::string::npos);
-    // The ball radius varies; the others are the window's.
+    // The separation, the headline field, varies; the others are the window's.
     EXPECT_NE(svgText.find("<title>Ball spark gap calculator\n"
-                           "Separation d (cm) 10, Maximum electric field E (V/cm) 30000, Gap type: 2 balls</title>"),
+                           "Ball radius R (cm) 1, Maximum electric field E (V/cm) 30000, Gap type: 2 balls</title>"),
               std::string::npos)
         << svgText.substr(0, 400);
     // The window's chart is as it was.
