@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number/readable_number.h"
 #include "core/plot/curve_jump.h"
 #include "core/spoken_name.h"
 
@@ -93,11 +94,14 @@ void breakAtJumps(PlotCurves& curves, const PlotSweep& sweep, const std::vector<
                 if (jumpsBetween(*sweep.calculator, sweep.texts, field.name, quantity.name,
                                  {piece[i].x(), piece[i].y()}, {piece[i + 1].x(), piece[i + 1].y()})) {
                     kept.append(breakPoint);
-                    curves.jumps << QStringLiteral("%1 jumps between %2 = %3 and %4.")
+                    // "Spark voltage jumps between separation d 3 cm and 4 cm."
+                    const QString unit =
+                        field.unit.empty() ? QString() : " " + QString::fromStdString(std::string(field.unit));
+                    curves.jumps << QStringLiteral("%1 jumps between %2 %3 and %4%5.")
                                         .arg(QString::fromStdString(spokenName(quantity.name)),
-                                             QString::fromStdString(spokenName(field.readable())))
-                                        .arg(piece[i].x())
-                                        .arg(piece[i + 1].x());
+                                             QString::fromStdString(labelPhrase(field.label)),
+                                             QString::fromStdString(readableNumber(piece[i].x())),
+                                             QString::fromStdString(readableNumber(piece[i + 1].x())), unit);
                 }
             }
         }

@@ -22,6 +22,7 @@
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "core/number/readable_number.h"
+#include "core/solve/widened_solve.h"
 #include "core/spoken_name.h"
 #include "ui_plot_window.h"
 
@@ -41,17 +42,22 @@ QString shortestText(double value)
                                std::to_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
 }
 
-// The box the plot opens on: the first, or the next when the first holds a
-// list, whose text is no number to vary.
+// The box the plot opens on: the headline's field; without one the first,
+// or the next when the first holds a list, whose text is no number to vary.
 std::size_t openingField(const Calculator& calculator)
 {
+    if (const FieldInfo* headline = calculator.field(calculator.headline.field))
+        return static_cast<std::size_t>(headline - calculator.fields.data());
     return calculator.fields.size() > 1 && calculator.fields.front().name == calculator.itemList.field ? 1 : 0;
 }
 
-// The first quantity that differs between half and twice the opening field's
-// value: the first worth a curve. The first of all when none does.
-std::size_t firstVarying(const Calculator& calculator, Inputs texts)
+// The quantity the plot opens on: the headline's; without one the first
+// that differs between half and twice the opening field's value, the first
+// worth a curve, or the first of all when none does.
+std::size_t openingQuantity(const Calculator& calculator, Inputs texts)
 {
+    if (const QuantityInfo* headline = calculator.quantity(calculator.headline.quantity))
+        return static_cast<std::size_t>(headline - calculator.quantities.data());
     if (calculator.fields.empty())
         return 0;
     const std::string_view field = calculator.fields[openingField(calculator)].name;
@@ -70,6 +76,21 @@ std::size_t firstVarying(const Calculator& calculator, Inputs texts)
         if (ends[0][q] && ends[1][q] && *ends[0][q] != *ends[1][q])
             return q;
     return 0;
+}
+
+// A phrase of the solver's, which starts with a name in lower case, at the start of a sentence.
+QString capitalised(const std::string& text)
+{
+    QString said = qText(text);
+    if (!said.isEmpty())
+        said[0] = said[0].toUpper();
+    return said;
+}
+
+QString sentence(const std::string& text)
+{
+    const QString said = capitalised(text);
+    return said.endsWith(u'.') ? said : said + u'.';
 }
 
 constexpr qsizetype inputsPerLine = 4;
@@ -104,8 +125,9 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
         connect(box, &QCheckBox::toggled, this, &PlotWindow::recalculate);
         ui->CBtarget->addItem(nameWithUnit(quantity), qText(quantity.name));
     }
+    const std::size_t opening = quantityBoxes_.empty() ? 0 : openingQuantity(calculator_, texts_);
     if (!quantityBoxes_.empty())
-        quantityBoxes_[firstVarying(calculator_, texts_)]->setChecked(true);
+        quantityBoxes_[opening]->setChecked(true);
     ui->CBitems->addItem(QStringLiteral("(none)"));
     for (const ChoiceInfo& choice : calculator_.choices)
         ui->CBitems->addItem(qText(choice.caption));
@@ -138,7 +160,11 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
             [this](const PlotCurves& curves) { draw(curves, Stage::Whole); });
     closeOnEscape(*this);
     fieldChosen();
-    targetChosen();
+    // Its Solve row asks the headline question.
+    if (!quantityBoxes_.empty() && ui->CBtarget->currentIndex() != static_cast<int>(opening))
+        ui->CBtarget->setCurrentIndex(static_cast<int>(opening));
+    else
+        targetChosen();
     // The window opens with its curves.
     waitForCurves();
 }
@@ -192,6 +218,7 @@ void PlotWindow::solveClick()
     forgetSolutions();
     const auto quantity = static_cast<std::size_t>(ui->CBtarget->currentIndex());
     const FieldInfo& field = calculator_.fields[static_cast<std::size_t>(ui->CBfield->currentIndex())];
+    std::string widenedSaying;
     try {
         const auto [from, to] = range();
         SolveGoal goal{std::string(calculator_.quantities[quantity].name),
@@ -199,9 +226,12 @@ void PlotWindow::solveClick()
                        std::string(field.name),
                        from,
                        to,
-                       ui->SEpoints->value()};
-        SolveResult result = solve(calculator_, texts_, goal);
-        solved_.emplace(std::move(goal), std::move(result));
+                       ui->SEpoints->value(),
+                       SolveWording::Labels};
+        WidenedSolve widened = solveWidening(calculator_, texts_, goal);
+        widenedSaying = std::move(widened.widened);
+        // The target line stays over the range shown.
+        solved_.emplace(std::move(goal), std::move(widened.result));
     } catch (const Error& error) {
         // A goal the solve cannot start on reads as the solver says it, a refused text as a message box.
         ui->Lsolve->setText(
@@ -215,19 +245,21 @@ void PlotWindow::solveClick()
     };
     for (const Solution& solution : result.solutions)
         ui->CBsolution->addItem(QStringLiteral("%1 = %2 gives %3 %4")
-                                    .arg(qText(spokenName(field.readable())),
+                                    .arg(capitalised(labelPhrase(field.label)),
                                          withUnit(static_cast<double>(fieldValue(solution.text).value()), field.unit),
-                                         qText(spokenName(target.name)),
+                                         qText(spokenPhrase(target.name)),
                                          withUnit(static_cast<double>(solution.reached), target.unit)));
     QStringList said;
     if (result.solutions.empty())
-        said << qText("No solution: " + result.noSolution);
+        said << sentence("No solution: " + result.noSolution);
+    else if (!widenedSaying.empty())
+        said << sentence(widenedSaying);
     else
         said << (result.solutions.size() == 1
                      ? QStringLiteral("One solution in the range.")
                      : QStringLiteral("%1 solutions in the range.").arg(result.solutions.size()));
     for (const std::string& jump : result.jumps)
-        said << qText(jump);
+        said << sentence(jump);
     ui->Lsolve->setText(said.join(u' '));
     ui->CBsolution->setEnabled(!result.solutions.empty());
     ui->BUse->setEnabled(!result.solutions.empty());

@@ -119,6 +119,27 @@ std::span<const Calculator* const> calculators()
     return all;
 }
 
+std::optional<FieldRange> Calculator::searchRange(std::string_view fieldName, const Inputs& in) const
+{
+    const FieldInfo* searched = field(fieldName);
+    if (!searched)
+        return std::nullopt;
+    if (headline.range && searched == field(headline.field))
+        return headline.range(in);
+    // Sizes and rates span many decades; a millionth to a million times the
+    // value a builder starts from covers every machine a workshop builds.
+    constexpr double widest = 1e6;
+    double start = 0;
+    try {
+        start = Stored(fieldValue(searched->defaultText)).value();
+    } catch (const Error&) {
+        // A list box's text is no number.
+    }
+    if (!(start > 0))
+        return std::nullopt;
+    return FieldRange{start / widest, start * widest};
+}
+
 const Calculator* findCalculator(std::string_view name)
 {
     for (const Calculator* c : calculators())

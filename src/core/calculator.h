@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +75,31 @@ struct ItemList {
     std::string_view item;   // "shape"
 };
 
+// The values of a field worth searching for the other fields' texts, ends
+// included, and why each end is where it is: the end of a sentence said when
+// the quantity stops there ("the calibrated range ends at a spacing equal to
+// the sphere diameter, 5 cm: use larger spheres"), empty when the end is only
+// as far as a search goes.
+struct FieldRange {
+    double low;
+    double high;
+    std::string lowWhy = {};
+    std::string highWhy = {};
+    // Said when the quantity comes nearest the target between the ends.
+    std::string turnWhy = {};
+};
+
+// The builder's question a calculator answers first: the field a builder
+// varies and the quantity it gives ("spacing" gives "breakdown_voltage").
+struct Headline {
+    std::string_view field;     // by either of its names
+    std::string_view quantity;  // "breakdown_voltage"
+    // The field's whole valid range for the other texts; when none is given,
+    // a millionth to a million times its default value. Throws Error for a
+    // refused text of a field it reads.
+    FieldRange (*range)(const Inputs& in) = nullptr;
+};
+
 // One calculation that a button of a window runs.
 struct Calculator {
     std::string_view name;     // its name for the command-line companion: "vdg"
@@ -92,12 +118,18 @@ struct Calculator {
     std::vector<MaterialFill> materialFills = {};
     // Its list box, if it has one.
     ItemList itemList = {};
+    Headline headline = {};
 
     Inputs defaults() const;
     // By the window's name or the readable one.
     const FieldInfo* field(std::string_view fieldName) const;
     const ChoiceInfo* choice(std::string_view groupName) const;
     const QuantityInfo* quantity(std::string_view quantityName) const;
+    // The values of `fieldName` worth searching for the texts `in`: the
+    // headline's range for its field, a millionth to a million times the
+    // default value for another whose default is more than 0, none otherwise.
+    // Throws Error as the headline's range does.
+    std::optional<FieldRange> searchRange(std::string_view fieldName, const Inputs& in) const;
 };
 
 // Every calculator, in the catalogue's order, each entry's second calculations after its own.

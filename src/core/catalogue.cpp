@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/calculators/dielectric_rating.h"
+#include "core/calculators/dielectric_thickness.h"
 #include "core/calculators/electrodes.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/machine.h"
@@ -14,6 +15,7 @@
 #include "core/calculators/sphere_gap.h"
 #include "core/calculators/sphere_gap_spacing.h"
 #include "core/calculators/terminal_corona.h"
+#include "core/calculators/terminal_radius.h"
 #include "core/calculators/toroid.h"
 #include "core/calculators/two_disks.h"
 #include "core/calculators/van_de_graaff.h"
@@ -37,10 +39,10 @@ std::span<const CatalogueEntry> catalogue()
          .secondCalculations = {&plateCalibration},
          .cuttingTemplate = plateCapacitorTemplate},
         {.calculator = &sphereGap, .secondCalculations = {&sphereGapSpacing}},
-        {.calculator = &terminalCorona},
+        {.calculator = &terminalCorona, .secondCalculations = {&terminalRadius}},
         {.calculator = &toroid, .fieldScene = toroidScene},
         {.calculator = &electrodes, .fieldScene = assemblyScene},
-        {.calculator = &dielectricRating},
+        {.calculator = &dielectricRating, .secondCalculations = {&dielectricThickness}},
         {.calculator = &machineCurrent},
     };
     return entries;

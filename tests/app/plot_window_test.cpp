@@ -131,17 +131,42 @@ protected:
     }
 };
 
-TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheFirstFieldOver200Points)
+TEST_F(PlotWindowTest, OpensOnTheWindowsTextsFromHalfToTwiceTheHeadlineFieldOver200Points)
 {
-    control<QLineEdit>("Form4", "Edit1").setText("3");
+    control<QLineEdit>("Form4", "Edit2").setText("3");
     PlotWindow& plot = openPlot("Form4");
-    EXPECT_EQ(in<QComboBox>(plot, "CBfield").currentText(), "Ball radius R (cm)");
+    EXPECT_EQ(in<QComboBox>(plot, "CBfield").currentText(), "Separation d (cm)");
     EXPECT_EQ(in<QLineEdit>(plot, "Efrom").text(), "1.5");
     EXPECT_EQ(in<QLineEdit>(plot, "Eto").text(), "6");
     EXPECT_EQ(in<QSpinBox>(plot, "SEpoints").value(), 200);
     ASSERT_EQ(curves(plot).size(), 1);
     EXPECT_EQ(curves(plot)[0]->name(), "Spark voltage (V)");
     EXPECT_EQ(curves(plot)[0]->count(), 200);
+}
+
+// The builder's question: each calculator's headline field against its
+// headline quantity, which the Solve row asks for.
+TEST_F(PlotWindowTest, OpensOnTheHeadlineFieldAndQuantityOfEveryWindow)
+{
+    for (const CalculatorWindowRow& row : calculatorTable()) {
+        if (row.plotButton.empty())
+            continue;
+        const Calculator& calc = row.calculator();
+        const std::string name(row.name);
+        PlotWindow& plot = openPlot(name.c_str());
+        EXPECT_EQ(in<QComboBox>(plot, "CBfield").currentData().toString(),
+                  QString::fromUtf8(calc.field(calc.headline.field)->name))
+            << name;
+        QStringList checked;
+        for (QCheckBox* box : plot.findChildren<QCheckBox*>())
+            if (box->isChecked())
+                checked << box->objectName();
+        EXPECT_EQ(checked, QStringList{QString::fromUtf8(calc.headline.quantity)}) << name;
+        EXPECT_EQ(in<QComboBox>(plot, "CBtarget").currentData().toString(), QString::fromUtf8(calc.headline.quantity))
+            << name;
+        EXPECT_FALSE(in<QLineEdit>(plot, "Etarget").text().isEmpty()) << name;
+        plot.close();
+    }
 }
 
 // A list of shapes is no number to vary: the electrode assembly's plot opens on the voltage.
@@ -351,9 +376,9 @@ TEST_F(PlotWindowTest, SavesImagesThatOpenAsPngAndSvg)
     std::ifstream svgFile(std::filesystem::path((folder / "plot.svg").string()));
     const std::string svgText((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(svgText.find("<image"), std::string::npos);
-    // The ball radius varies; the others are the window's.
+    // The separation, the headline field, varies; the others are the window's.
     EXPECT_NE(svgText.find("<title>Ball spark gap calculator\n"
-                           "Separation d (cm) 10, Maximum electric field E (V/cm) 30000, Gap type: 2 balls</title>"),
+                           "Ball radius R (cm) 1, Maximum electric field E (V/cm) 30000, Gap type: 2 balls</title>"),
               std::string::npos)
         << svgText.substr(0, 400);
     // The window's chart is as it was.
@@ -498,7 +523,7 @@ TEST_F(PlotWindowTest, BreaksACurveWhereItJumps)
     EXPECT_GT(drawn[1]->points().front().x(), 8.1);
     EXPECT_EQ(drawn[0]->color(), drawn[1]->color());
     EXPECT_TRUE(
-        in<QLabel>(plot, "Lfaults").text().contains("External inner radius jumps between Cup bottom diameter = "))
+        in<QLabel>(plot, "Lfaults").text().contains("External inner radius jumps between cup diameter at bottom "))
         << in<QLabel>(plot, "Lfaults").text().toStdString();
 }
 
@@ -632,7 +657,7 @@ TEST_F(PlotSolveTest, UseCalculatesTheSolutionAsAPressOfTheWindowsButtonDoes)
     ASSERT_EQ(solutions.count(), 1);
     EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "One solution in the range.");
     // At six digits, with units and the names a reader says.
-    EXPECT_EQ(solutions.itemText(0), "Separation = 6.31881 cm gives Spark voltage 50000 V");
+    EXPECT_EQ(solutions.itemText(0), "Separation d = 6.31881 cm gives spark voltage 50000 V");
     // Nothing reaches the window before Use.
     EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "3");
 
@@ -711,12 +736,46 @@ TEST_F(PlotSolveTest, ATargetOutOfReachSaysWhatTheRangeReachesAndWritesNothing)
     const qsizetype before = logLines().size();
     // Beyond 2·E·R = 60 kV, which the two-ball voltage tends to.
     PlotWindow& plot = solveGapSeparation("60000");
-    EXPECT_TRUE(in<QLabel>(plot, "Lsolve").text().startsWith("No solution: spark_voltage only reaches "))
+    EXPECT_TRUE(in<QLabel>(plot, "Lsolve").text().startsWith("No solution: spark voltage only reaches "))
         << in<QLabel>(plot, "Lsolve").text().toStdString();
     EXPECT_FALSE(in<QPushButton>(plot, "BUse").isEnabled());
     EXPECT_EQ(in<QComboBox>(plot, "CBsolution").count(), 0);
     EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "10");
     EXPECT_EQ(logLines().size(), before);
+}
+
+// Out of the range shown, the search goes on over the field's whole range and
+// says so; Use takes what it found there.
+TEST_F(PlotSolveTest, ATargetBeyondTheRangeShownIsFoundBeyondIt)
+{
+    PlotWindow& plot = openPlot("Form4");
+    choose(plot, "Edit2", "0.6", "2.4", 200, {"spark_voltage"});
+    auto& value = in<QLineEdit>(plot, "Etarget");
+    value.setText("50000");
+    QTest::keyClick(&value, Qt::Key_Return);
+    EXPECT_EQ(in<QLabel>(plot, "Lsolve").text(), "Not between 0.6 and 2.4 cm; found at 6.31881 cm.");
+    auto& solutions = in<QComboBox>(plot, "CBsolution");
+    ASSERT_EQ(solutions.count(), 1);
+    EXPECT_EQ(solutions.itemText(0), "Separation d = 6.31881 cm gives spark voltage 50000 V");
+    QTest::keyClick(&in<QPushButton>(plot, "BUse"), Qt::Key_Space);
+    EXPECT_EQ(control<QLineEdit>("Form4", "Edit2").text(), "6.3188");
+}
+
+// Out of reach over the whole range too: where the quantity stops, and why, in the window's words.
+TEST_F(PlotSolveTest, ATargetOutOfReachEverywhereSaysWhereTheQuantityStopsAndWhy)
+{
+    PlotWindow& plot = openPlot("SphereGapForm");
+    ASSERT_EQ(in<QComboBox>(plot, "CBtarget").currentData().toString(), "breakdown_voltage");
+    auto& value = in<QLineEdit>(plot, "Etarget");
+    value.setText("300");
+    QTest::keyClick(&value, Qt::Key_Return);
+    const QString said = in<QLabel>(plot, "Lsolve").text();
+    EXPECT_TRUE(said.startsWith("No solution: breakdown voltage only reaches ")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("the calibrated range ends at a spacing equal to the sphere diameter, 5 cm: use larger "
+                              "spheres."))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(u'_')) << said.toStdString();
+    EXPECT_FALSE(in<QPushButton>(plot, "BUse").isEnabled());
 }
 
 TEST_F(PlotSolveTest, ARefusedTargetOrAChangedRangeLeavesNothingToUse)

@@ -91,7 +91,7 @@ TEST_F(SphereGapWindow, AVoltageNoSpacingReachesSaysWhatTheSpheresReachAndAppend
     const auto shown = clickExpectingBox(control<QPushButton>("SphereGapForm", "Button2"));
 
     ASSERT_TRUE(shown.shown);
-    EXPECT_TRUE(shown.text.startsWith("No spacing sparks over at 300 kV: breakdown_voltage only reaches "))
+    EXPECT_TRUE(shown.text.startsWith("No spacing sparks over at 300 kV: breakdown voltage only reaches "))
         << shown.text.toStdString();
     EXPECT_EQ(memo().toPlainText(), log);
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &box("voltage"); }));

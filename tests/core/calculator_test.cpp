@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace voltaro {
@@ -52,6 +53,22 @@ TEST_P(CalculatorTable, ReadableNamesAreLowerCaseWords)
         EXPECT_TRUE(isReadable(c.readable())) << c.readable();
 }
 
+// The plot opens on the headline and its Solve row searches the field's range:
+// both must be the calculator's own, the defaults inside the range.
+TEST_P(CalculatorTable, HeadlineIsAFieldAndAQuantityOfItsOwnWithTheDefaultInItsRange)
+{
+    const Calculator& calc = *GetParam();
+    const FieldInfo* field = calc.field(calc.headline.field);
+    ASSERT_NE(field, nullptr) << calc.name;
+    EXPECT_NE(field->name, calc.itemList.field) << calc.name << ": a list is no number to vary";
+    EXPECT_NE(calc.quantity(calc.headline.quantity), nullptr) << calc.name;
+    const std::optional<FieldRange> range = calc.searchRange(field->name, calc.defaults());
+    ASSERT_TRUE(range) << calc.name;
+    const double start = std::stod(std::string(field->defaultText));
+    EXPECT_LT(range->low, start) << calc.name;
+    EXPECT_GT(range->high, start) << calc.name;
+}
+
 TEST_P(CalculatorTable, FieldsAreFoundByEitherName)
 {
     const Calculator& calc = *GetParam();
@@ -62,6 +79,26 @@ TEST_P(CalculatorTable, FieldsAreFoundByEitherName)
     for (const ChoiceInfo& c : calc.choices) {
         EXPECT_EQ(calc.choice(c.name), &c);
         EXPECT_EQ(calc.choice(c.readable()), &c);
+    }
+}
+
+// The questions builders ask first, as the plot and the second buttons ask them.
+TEST(Headline, NamesTheBuildersQuestion)
+{
+    struct Question {
+        const char* calculator;
+        const char* field;  // readable name
+        const char* quantity;
+    };
+    for (const Question& q :
+         {Question{"vdg", "terminal_radius", "maximum_voltage"}, Question{"spheregap", "spacing", "breakdown_voltage"},
+          Question{"terminal", "radius", "onset_voltage"}, Question{"dielectric", "thickness", "working_voltage"},
+          Question{"terminal_radius", "voltage", "radius"}, Question{"dielectric_thickness", "voltage", "thickness"}}) {
+        const Calculator* calc = findCalculator(q.calculator);
+        ASSERT_NE(calc, nullptr) << q.calculator;
+        ASSERT_NE(calc->field(calc->headline.field), nullptr) << q.calculator;
+        EXPECT_EQ(calc->field(calc->headline.field)->readable(), q.field) << q.calculator;
+        EXPECT_EQ(calc->headline.quantity, q.quantity) << q.calculator;
     }
 }
 

@@ -23,7 +23,10 @@ constexpr QuantityInfo workingVoltage{"working_voltage", "kV"};
 constexpr QuantityInfo charge{"charge", "µC"};
 constexpr QuantityInfo energy{"energy", "J"};
 constexpr QuantityInfo edgeMargin{"edge_margin", "cm"};
-const CaseInfo surfaceFlashoverNote{"surface_flashover_note", {"edge_margin_needed"}};
+CaseInfo surfaceFlashoverNote()
+{
+    return {"surface_flashover_note", {"edge_margin_needed"}};
+}
 
 void calculate(const Inputs& in, LineSink& out)
 {
@@ -64,30 +67,53 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddLine("Edge margin: at least " + marginText +
                 " cm of bare dielectric around the plates' edges (rule of thumb: 1 cm per 10 kV in air)");
     out.AddQuantity(edgeMargin, margin.value());
-    out.AddCase(surfaceFlashoverNote, "edge_margin_needed");
+    static const CaseInfo note = surfaceFlashoverNote();
+    out.AddCase(note, "edge_margin_needed");
     out.AddLine("Strengths are short-time values of thin samples: thicker walls and long service stand less.");
 }
 
 }  // namespace
 
-const Calculator dielectricRating{
-    "dielectric",
-    "Dielectric rating: puncture and working voltage, charge, energy and edge margin",
-    {
+std::vector<FieldInfo> dielectricRatingFields()
+{
+    return {
         thicknessField,
         {"relative_permittivity", "Relative permittivity", "2.26"},
         {"dielectric_strength", "Dielectric strength (kV/mm)", "20", {}, "kV/mm"},
         {"safety_factor", "Safety factor", "3"},
         {"capacitance", "Capacitance (pF)", "82.45", {}, "pF"},
-    },
-    {},
-    {punctureVoltage, workingVoltage, charge, energy, edgeMargin},
-    {surfaceFlashoverNote},
-    calculate,
-    {
+    };
+}
+
+std::vector<QuantityInfo> dielectricRatingQuantities()
+{
+    return {punctureVoltage, workingVoltage, charge, energy, edgeMargin};
+}
+
+std::vector<CaseInfo> dielectricRatingCases()
+{
+    return {surfaceFlashoverNote()};
+}
+
+std::vector<MaterialFill> dielectricRatingMaterialFills()
+{
+    return {
         {"relative_permittivity", MaterialProperty::relativePermittivity},
         {"dielectric_strength", MaterialProperty::dielectricStrength},
-    },
+    };
+}
+
+const Calculator dielectricRating{
+    "dielectric",
+    "Dielectric rating: puncture and working voltage, charge, energy and edge margin",
+    dielectricRatingFields(),
+    {},
+    dielectricRatingQuantities(),
+    dielectricRatingCases(),
+    calculate,
+    dielectricRatingMaterialFills(),
+    {},
+    {"thickness", workingVoltage.name},
 };
 
 }  // namespace voltaro

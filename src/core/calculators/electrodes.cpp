@@ -206,6 +206,7 @@ const Calculator electrodes{
     calculate,
     {},
     {"shapes", "shape"},
+    {"voltage", maximumField.name},
 };
 
 }  // namespace voltaro

@@ -247,6 +247,8 @@ const Calculator leydenJar{
     {externalPlate.shape, internalPlate.shape},
     calculate,
     {{"Ee", MaterialProperty::relativePermittivity}},
+    {},
+    {"Eh", capacitancePlates.name},
 };
 
 }  // namespace voltaro

@@ -223,6 +223,9 @@ const Calculator machineCurrent{
      sparkEnergy, power},
     {charging},
     calculate,
+    {},
+    {},
+    {"belt_speed", current.name},
 };
 
 }  // namespace voltaro

@@ -70,6 +70,9 @@ const Calculator plateCalibration{
     {effectiveMargin, dielectricConstant},
     {},
     calculate,
+    {},
+    {},
+    {"Ec2", dielectricConstant.name},
 };
 
 }  // namespace voltaro

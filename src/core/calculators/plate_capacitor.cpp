@@ -144,6 +144,8 @@ const Calculator plateCapacitor{
     {},
     calculate,
     {{"Ee", MaterialProperty::relativePermittivity}},
+    {},
+    {"Ec", plateWidthQuantity.name},
 };
 
 }  // namespace voltaro

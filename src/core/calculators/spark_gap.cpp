@@ -55,6 +55,9 @@ const Calculator sparkGap{
     {sparkVoltage, sparkVoltageApproximation},
     {gapType},
     calculate,
+    {},
+    {},
+    {"Edit2", sparkVoltage.name},
 };
 
 }  // namespace voltaro

@@ -1,9 +1,11 @@
 #include "core/calculators/sphere_gap.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
+#include "core/number/length_text.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/field_utilisation.h"
@@ -97,6 +99,22 @@ void calculate(const Inputs& in, LineSink& out)
     warnOf(out, uncalibrated);
 }
 
+// The spacings a sphere gap measures: from the smallest calibrated spacing, or
+// a hundredth of the diameter when that is smaller, up to the diameter,
+// beyond which a sphere gap measures poorly and the tables stop. Closer still
+// lie voltages no sphere gap measures well.
+FieldRange measuredSpacings(const Inputs& in)
+{
+    constexpr long double smallestSpacingShare = 0.01L;
+    const Stored diameter = lengthInCentimetres(in.text("diameter"), "diameter");
+    const double smallest = std::min(smallestCalibratedSpacing, Stored(diameter * smallestSpacingShare).value());
+    return {smallest,
+            diameter.value(),
+            {},
+            "the calibrated range ends at a spacing equal to the sphere diameter, " + readableCm(diameter.value()) +
+                ": use larger spheres"};
+}
+
 }  // namespace
 
 ChoiceInfo sphereGapArrangementChoice()
@@ -124,6 +142,9 @@ const Calculator sphereGap{
      classicEstimateQuantity},
     {validity},
     calculate,
+    {},
+    {},
+    {"spacing", breakdownVoltageQuantity.name, measuredSpacings},
 };
 
 }  // namespace voltaro

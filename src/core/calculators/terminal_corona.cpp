@@ -4,6 +4,7 @@
 
 #include "core/calculators/build_checks.h"
 #include "core/errors.h"
+#include "core/number/length_text.h"
 #include "core/number/readable_number.h"
 #include "core/physics/air.h"
 #include "core/physics/peek.h"
@@ -13,6 +14,7 @@ namespace voltaro {
 namespace {
 
 constexpr int isolatedItem = 1;
+constexpr double defaultRadius = 6.75;  // cm, the Van de Graaff window's
 
 constexpr long double fourPiEpsilon0 = 4 * 3.14159265358979323851L * 8.8541878128L;  // pF/m
 constexpr long double metresPerCentimetre = 0.01L;
@@ -92,27 +94,59 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddQuantity(classicMaximumVoltage, classic.value());
 }
 
+// The radii worth searching: above the floor, up to where the sphere would
+// touch it; isolated, as wide as the default range of a field.
+FieldRange sphereRadii(const Inputs& in)
+{
+    constexpr double widest = 1e6;
+    if (in.choice("surroundings") == isolatedItem)
+        return {defaultRadius / widest, defaultRadius * widest};
+    // Short of the floor by more than the calculation's own margin.
+    constexpr double clear = 1 - 10 * static_cast<double>(closestFloorClearance);
+    const double height = lengthInCentimetres(in.text("height"), "height").value();
+    return {height / widest,
+            height * clear,
+            {},
+            "the sphere touches the floor at a radius equal to the height of its centre, " + readableNumber(height) +
+                " cm: raise it",
+            "a larger sphere nears the floor and holds less: raise it"};
+}
+
 }  // namespace
+
+std::vector<FieldInfo> terminalCoronaFields()
+{
+    return {
+        radiusField,         heightField,      {"surface_factor", "Surface factor m", "0.9"},
+        airTemperatureField, airPressureField, airAltitudeField,
+    };
+}
+
+std::vector<ChoiceInfo> terminalCoronaChoices()
+{
+    return {
+        {"surroundings", "Surroundings", {"above an earthed floor", "isolated"}, 0},
+        airGivenByChoice(),
+    };
+}
+
+std::vector<QuantityInfo> terminalCoronaQuantities()
+{
+    return {relativeAirDensityQuantity, onsetField, fieldFactor, onsetVoltage, capacitance, charge, energy,
+            classicMaximumVoltage};
+}
 
 const Calculator terminalCorona{
     "terminal",
     "Terminal and corona: corona onset voltage, capacitance, charge and energy of a sphere",
-    {
-        radiusField,
-        heightField,
-        {"surface_factor", "Surface factor m", "0.9"},
-        airTemperatureField,
-        airPressureField,
-        airAltitudeField,
-    },
-    {
-        {"surroundings", "Surroundings", {"above an earthed floor", "isolated"}, 0},
-        airGivenByChoice(),
-    },
-    {relativeAirDensityQuantity, onsetField, fieldFactor, onsetVoltage, capacitance, charge, energy,
-     classicMaximumVoltage},
+    terminalCoronaFields(),
+    terminalCoronaChoices(),
+    terminalCoronaQuantities(),
     {},
     calculate,
+    {},
+    {},
+    {"radius", onsetVoltage.name, sphereRadii},
 };
 
 }  // namespace voltaro

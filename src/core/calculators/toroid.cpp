@@ -129,6 +129,29 @@ void calculate(const Inputs& in, LineSink& out)
     out.AddQuantity(empiricalCapacitance, empirical.value());
 }
 
+// The tube diameters a toroid of its outer diameter can have: from a
+// thousandth of it, thinner than any corona ring, to where its hole closes or,
+// above the floor, where its tube touches the floor.
+FieldRange tubeDiameters(const Inputs& in)
+{
+    // Short of each end by more than the calculation's own margin.
+    constexpr double clear = 1 - 1e-8;
+    constexpr double thinnest = 1e-3;
+    const double outer = lengthInCentimetres(in.text("outer_diameter"), "outer_diameter").value();
+    FieldRange range{
+        outer * thinnest,
+        outer / 2 * clear,
+        {},
+        "the hole closes at a tube diameter of half the outer diameter, " + cm(outer / 2) + ": use a larger toroid"};
+    const double height = lengthInCentimetres(in.text("height"), "height").value();
+    if (in.choice("surroundings") != isolatedItem && 2 * height < outer / 2) {
+        range.high = 2 * height * clear;
+        range.highWhy =
+            "the tube touches the floor at a tube diameter of twice the height, " + cm(2 * height) + ": raise it";
+    }
+    return range;
+}
+
 }  // namespace
 
 const Calculator toroid{
@@ -152,6 +175,9 @@ const Calculator toroid{
      empiricalCapacitance},
     {},
     calculate,
+    {},
+    {},
+    {"tube_diameter", breakoutVoltage.name, tubeDiameters},
 };
 
 }  // namespace voltaro

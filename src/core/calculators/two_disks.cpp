@@ -70,6 +70,9 @@ const Calculator twoDisks{
     {diskRadiusQuantity},
     {placement},
     calculate,
+    {},
+    {},
+    {"EL", diskRadiusQuantity.name},
 };
 
 }  // namespace voltaro

@@ -110,6 +110,9 @@ const Calculator vanDeGraaff{
      terminalCharge, electricalPower, pulleyRotationSpeed, chargingTimeQuantity, maximumLoadQuantity},
     {},
     calculate,
+    {},
+    {},
+    {"Eradius", maximumVoltage.name},
 };
 
 }  // namespace voltaro

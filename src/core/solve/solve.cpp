@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/number/field_value.h"
@@ -53,8 +54,15 @@ struct Sample {
 class Probe {
 public:
     Probe(const Calculator& calculator, const Inputs& inputs, std::string_view field, std::size_t quantity,
-          long double target, double from, double to)
-        : in_(inputs), field_(field), quantity_(quantity), target_(target), from_(from), to_(to), recorder_(calculator)
+          std::string quantityName, long double target, double from, double to)
+        : in_(inputs),
+          field_(field),
+          quantity_(quantity),
+          quantityName_(std::move(quantityName)),
+          target_(target),
+          from_(from),
+          to_(to),
+          recorder_(calculator)
     {
     }
 
@@ -78,7 +86,7 @@ public:
                     highest_ = Reach{quantity, value};
             }
         } else {
-            sample.fault = row.faulted() ? row.fault : "no " + std::string(row.calculator->quantities[quantity_].name);
+            sample.fault = row.faulted() ? row.fault : "no " + quantityName_;
         }
         lastFault_ = sample.fault;
         return samples_.emplace(value, std::move(sample)).first->second;
@@ -99,6 +107,7 @@ private:
     Inputs in_;
     std::string field_;
     std::size_t quantity_;
+    std::string quantityName_;
     long double target_;
     double from_;
     double to_;
@@ -158,8 +167,8 @@ public:
           from_(std::min(goal.from, goal.to)),
           to_(std::max(goal.from, goal.to)),
           quantity_(quantity),
-          probe_(calculator, inputs, field.name, quantity, goal.target, from_, to_),
-          report_(calculator.quantities[quantity], goal.target, field)
+          report_(calculator.quantities[quantity], goal.target, field, goal.wording),
+          probe_(calculator, inputs, field.name, quantity, report_.quantityName(), goal.target, from_, to_)
     {
     }
 
@@ -381,8 +390,8 @@ private:
     double from_;
     double to_;
     std::size_t quantity_;
-    Probe probe_;
     SolveReport report_;
+    Probe probe_;
     SolveResult result_;
 };
 

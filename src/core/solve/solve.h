@@ -11,6 +11,11 @@ namespace voltaro {
 
 inline constexpr int defaultScanPoints = 200;
 
+// How a solve's sentences name the quantity and the field: as files and the
+// command line do ("spark_voltage", "separation"), or as a window does, by
+// the box's label ("spark voltage", "separation d").
+enum class SolveWording { Names, Labels };
+
 // Which value of one number field makes a quantity of the calculation equal a
 // target, the other fields keeping their texts.
 struct SolveGoal {
@@ -20,6 +25,7 @@ struct SolveGoal {
     double from;           // the range to look in, ends included, either order
     double to;
     int points = defaultScanPoints;
+    SolveWording wording = SolveWording::Names;
 };
 
 // A text of the field for which the calculation reports the target.

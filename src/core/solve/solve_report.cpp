@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/number/readable_number.h"
+#include "core/spoken_name.h"
 
 namespace voltaro {
 namespace {
@@ -46,9 +47,19 @@ long double readBack(const std::string& text)
 
 }  // namespace
 
-SolveReport::SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field)
-    : quantity_(quantity), target_(target), field_(field)
+SolveReport::SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field, SolveWording wording)
+    : quantity_(quantity), target_(target), field_(field), wording_(wording)
 {
+}
+
+std::string SolveReport::quantityName() const
+{
+    return wording_ == SolveWording::Labels ? spokenPhrase(quantity_.name) : std::string(quantity_.name);
+}
+
+std::string SolveReport::fieldName() const
+{
+    return wording_ == SolveWording::Labels ? labelPhrase(field_.label) : std::string(field_.readable());
 }
 
 std::string SolveReport::fieldValue(double value) const
@@ -65,15 +76,15 @@ std::string SolveReport::fieldSpan(double from, double to) const
 
 std::string SolveReport::jumpAtFault(double from, double to, std::string_view fault) const
 {
-    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_), quantity_.unit) +
-           " where the calculation stops (" + std::string(fault) + "), between " + std::string(field_.readable()) +
-           " " + figures(from) + " and " + fieldValue(to);
+    return quantityName() + " jumps across " + withUnit(figures(target_), quantity_.unit) +
+           " where the calculation stops (" + std::string(fault) + "), between " + fieldName() + " " + figures(from) +
+           " and " + fieldValue(to);
 }
 
 std::string SolveReport::jumpAt(double at) const
 {
-    return std::string(quantity_.name) + " jumps across " + withUnit(figures(target_), quantity_.unit) +
-           " without taking it at " + std::string(field_.readable()) + " " + fieldValue(at);
+    return quantityName() + " jumps across " + withUnit(figures(target_), quantity_.unit) + " without taking it at " +
+           fieldName() + " " + fieldValue(at);
 }
 
 // "2.93347–56.9221 kV": volts of a thousand and more in kilovolts; each end
@@ -110,11 +121,11 @@ std::string SolveReport::noSolution(double from, double to, const std::optional<
                                     const std::optional<Reach>& highest, const ScanFaults& faults,
                                     const std::vector<std::string>& jumps) const
 {
-    const std::string range = " for " + std::string(field_.readable()) + " " + fieldSpan(from, to);
+    const std::string range = " for " + fieldName() + " " + fieldSpan(from, to);
     if (!lowest || !highest)
         return "every calculation" + range + " stops: " + faults.first;
     const bool passesTarget = lowest->value <= target_ && target_ <= highest->value;
-    std::string text = std::string(quantity_.name) + (passesTarget ? " takes " : " only reaches ") +
+    std::string text = quantityName() + (passesTarget ? " takes " : " only reaches ") +
                        reached(lowest->value, highest->value) + range + " (lowest at " + fieldValue(lowest->at) +
                        ", highest at " + fieldValue(highest->at) + ")";
     if (passesTarget && jumps.empty())

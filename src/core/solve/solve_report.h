@@ -10,12 +10,21 @@
 
 namespace voltaro {
 
-// The sentences a solve says, naming the quantity and the field as files and
-// the command line do, numbers at six significant digits (more where the
+// The sentences a solve says, naming the quantity and the field as its
+// wording asks, numbers at six significant digits (more where the
 // target would otherwise read as inside what the quantity reached).
 class SolveReport {
 public:
-    SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field);
+    SolveReport(const QuantityInfo& quantity, long double target, const FieldInfo& field,
+                SolveWording wording = SolveWording::Names);
+
+    // The quantity and the field as the wording names them.
+    std::string quantityName() const;
+    std::string fieldName() const;
+    // A value of the field with its unit: "6.31881 cm".
+    std::string fieldValue(double value) const;
+    // A span of the field's values with its unit: "0.1–20 cm".
+    std::string fieldSpan(double from, double to) const;
 
     // The quantity crosses the target only across values of the field whose
     // calculation stops with `fault`.
@@ -30,13 +39,12 @@ public:
                            const std::vector<std::string>& jumps) const;
 
 private:
-    std::string fieldValue(double value) const;
-    std::string fieldSpan(double from, double to) const;
     std::string reached(long double low, long double high) const;
 
     const QuantityInfo& quantity_;
     long double target_;
     const FieldInfo& field_;
+    SolveWording wording_;
 };
 
 }  // namespace voltaro

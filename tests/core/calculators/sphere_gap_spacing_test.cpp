@@ -101,14 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         {FaultCase{"AboveWhatTheSpheresReach",
                    {{"voltage", "300"}},
                    0,
-                   "No spacing sparks over at 300 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
-                   "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
+                   "No spacing sparks over at 300 kV: breakdown voltage only reaches 2.74668–103.391 kV for spacing "
+                   "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm); the calibrated range ends at a spacing equal to "
+                   "the sphere diameter, 5 cm: use larger spheres",
                    nullptr,
                    "voltage"},
          FaultCase{"NoVoltage",
                    {{"voltage", "0"}},
                    0,
-                   "No spacing sparks over at 0 kV: breakdown_voltage only reaches 2.74668–103.391 kV for spacing "
+                   "No spacing sparks over at 0 kV: breakdown voltage only reaches 2.74668–103.391 kV for spacing "
                    "0.05–5 cm (lowest at 0.05 cm, highest at 5 cm)",
                    nullptr,
                    "voltage"},
