@@ -450,7 +450,7 @@ void openPlotWindow(QWidget& window, const Calculator& calculator)
     };
     auto* plot = new PlotWindow(calculator, readInputs(window, calculator), std::move(use), &window);
     plot->setAttribute(Qt::WA_DeleteOnClose);
-    placeOverOwner(*plot, window);
+    placeClearOfTheLog(*plot, Resizing::DownToControls);
     plot->show();
 }
 

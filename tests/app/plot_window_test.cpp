@@ -156,15 +156,17 @@ TEST_F(PlotWindowTest, OpensOnTheBoxAfterAListBox)
 }
 
 // At its designed size where that fits; on a small or scaled-up screen smaller,
-// as far as its controls allow, and wholly on the screen.
-TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)
+// as far as its controls allow, and wholly on the screen. Where it opens
+// beside the log, LogInSight tests under a window manager.
+TEST_F(PlotWindowTest, OpensOnTheScreen)
 {
     const PlotWindow& plot = openPlot("Form4");
     const QRect available = plot.screen()->availableGeometry();
-    const QSize frame(8, 27);
+    const QRect opened = plot.frameGeometry();
+    const QSize frame = opened.size() - plot.size();
     const QSize designed(860, 540);
-    EXPECT_EQ(plot.size(), designed.boundedTo(available.size() - frame).expandedTo(plot.minimumSizeHint()));
-    const QRect opened(plot.pos(), plot.size() + frame);
+    EXPECT_EQ(plot.size().boundedTo(designed), plot.size());
+    EXPECT_EQ(plot.size().expandedTo(plot.minimumSizeHint().boundedTo(available.size() - frame)), plot.size());
     if (opened.width() <= available.width()) {
         EXPECT_GE(opened.left(), available.left());
         EXPECT_LE(opened.right(), available.right());
@@ -172,9 +174,6 @@ TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)
     if (opened.height() <= available.height()) {
         EXPECT_GE(opened.top(), available.top());
         EXPECT_LE(opened.bottom(), available.bottom());
-    }
-    if (available.contains(QRect(window("Form4").pos(), opened.size()))) {
-        EXPECT_EQ(plot.pos(), window("Form4").pos());
     }
 }
 

@@ -16,8 +16,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtTest/QTest>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/design/design_texts.h"
@@ -31,7 +33,8 @@ using testing_support::PrintTo;
 
 struct WindowCase {
     const char* name;
-    QPoint frameTopLeft;
+    // None for a window that opens beside the main window (LogInSight).
+    std::optional<QPoint> frameTopLeft;
     QSize outerSize;
     QStringList tabOrder;
 };
@@ -88,14 +91,20 @@ TEST_P(WindowLayout, OpensAtItsDesignedPositionWhenItFitsTheScreenWithItsDesigne
     const auto* warningLine = shown().findChild<QStatusBar*>({}, Qt::FindDirectChildrenOnly);
     const QSize outerSize = GetParam().outerSize + QSize(0, warningLine ? warningLine->sizeHint().height() : 0);
     EXPECT_EQ(shown().size(), outerSize - QSize(8, 27));
-    const QRect designed(GetParam().frameTopLeft, outerSize);
     const QRect available = shown().screen()->availableGeometry();
-    if (available.contains(designed)) {
-        EXPECT_EQ(shown().pos(), GetParam().frameTopLeft);
+    if (GetParam().frameTopLeft && available.contains(QRect(*GetParam().frameTopLeft, outerSize))) {
+        EXPECT_EQ(shown().pos(), *GetParam().frameTopLeft);
         return;
     }
-    // Wholly inside, or at the area's edge along a side longer than the area.
-    const QRect opened(shown().pos(), outerSize);
+    // Wholly inside, or at the area's edge along a side longer than the area:
+    // by its designed frame, or by the frame it was given where it opens
+    // beside the main window, which takes the frame the main window has.
+    QRect opened(shown().pos(), outerSize);
+    if (!GetParam().frameTopLeft) {
+        shown().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
+        opened = shown().frameGeometry();
+    }
     if (opened.width() < available.width()) {
         EXPECT_GE(opened.left(), available.left());
         EXPECT_LE(opened.right(), available.right());
@@ -196,60 +205,60 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLayout,
     ::testing::Values(
         WindowCase{"Form0",
-                   {222, 152},
+                   QPoint(222, 152),
                    {546, 405},
                    {"Memo1", "Button1", "Button2", "Button3", "Button4", "Button5", "MoreButton"}},
         WindowCase{"Form1",
-                   {387, 168},
+                   QPoint(387, 168),
                    {340, 235},
                    {"Eradius", "Ewidth", "Ediameter", "Edistance", "Eturns", "Button1", "Evoltage", "RGvoltageItem0",
                     "RGvoltageItem1", "PlotButton"}},
         WindowCase{
             "Form2",
-            {415, 323},
+            QPoint(415, 323),
             {369, 244},
             {"Edmin", "Eh", "Eh0", "Ew", "Ee", "Button1", "Es", "Edmax", "Button2", "PlotButton", "MaterialButton"}},
         // Taller than designed by the row of its "Cutting template..." button.
-        WindowCase{"Form3", {479, 109}, {316, 156}, {"Button1", "EL", "EA", "Button2", "PlotButton"}},
+        WindowCase{"Form3", QPoint(479, 109), {316, 156}, {"Button1", "EL", "EA", "Button2", "PlotButton"}},
         WindowCase{"Form4",
-                   {272, 159},
+                   QPoint(272, 159),
                    {307, 146},
                    {"Edit1", "Edit2", "Edit3", "Button1", "RadioGroup1Item0", "RadioGroup1Item1", "PlotButton"}},
         WindowCase{
             "Form5",
-            {176, 137},
+            QPoint(176, 137),
             {552, 309},
             {"Et",  "Ee",  "Ew",  "El",  "Er",  "Ec",      "Button1", "Ew1",     "El1",        "Er1",           "Ew2",
              "El2", "Er2", "Ec1", "Ec2", "Et2", "Button2", "Ex",      "Button3", "PlotButton", "MaterialButton"}},
         WindowCase{
             "SphereGapForm",
-            {340, 220},
+            std::nullopt,
             {337, 316},
             {"diameter", "arrangementItem0", "arrangementItem1", "temperature", "air_given_byItem0",
              "air_given_byItem1", "pressure", "altitude", "spacing", "Button1", "voltage", "Button2", "PlotButton"}},
         WindowCase{"TerminalForm",
-                   {300, 180},
+                   std::nullopt,
                    {357, 300},
                    {"radius", "height", "surroundingsItem0", "surroundingsItem1", "surface_factor", "temperature",
                     "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton"}},
         WindowCase{"ToroidForm",
-                   {310, 190},
+                   std::nullopt,
                    {357, 348},
                    {"outer_diameter", "tube_diameter", "height", "surroundingsItem0", "surroundingsItem1", "voltage",
                     "surface_factor", "temperature", "air_given_byItem0", "air_given_byItem1", "pressure", "altitude",
                     "Button1", "PlotButton"}},
         WindowCase{"ElectrodesForm",
-                   {330, 200},
+                   std::nullopt,
                    {357, 324},
                    {"shapes", "surroundingsItem0", "surroundingsItem1", "voltage", "surface_factor", "temperature",
                     "air_given_byItem0", "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton"}},
         WindowCase{"DielectricForm",
-                   {320, 200},
+                   std::nullopt,
                    {337, 230},
                    {"thickness", "relative_permittivity", "dielectric_strength", "safety_factor", "capacitance",
                     "Button1", "PlotButton", "MaterialButton"}},
         WindowCase{"MachineForm",
-                   {200, 120},
+                   std::nullopt,
                    {623, 372},
                    {"kindItem0",
                     "kindItem1",
