@@ -177,6 +177,45 @@ TEST_F(PlotWindowTest, OpensOnTheScreen)
     }
 }
 
+// A saved image's caption lists the inputs the calculation reads: with the air
+// given by the altitude, the altitude and not the pressure.
+TEST_F(PlotWindowTest, CaptionListsOnlyTheInputsRead)
+{
+    PlotWindow& byPressure = openPlot("SphereGapForm");
+    EXPECT_TRUE(byPressure.imageTitle().contains("Air pressure (kPa) 101.325"));
+    EXPECT_FALSE(byPressure.imageTitle().contains("Altitude"));
+    byPressure.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    control<QRadioButton>("SphereGapForm", "air_given_byItem1").click();
+    control<QLineEdit>("SphereGapForm", "altitude").setText("1500");
+    PlotWindow& byAltitude = openPlot("SphereGapForm");
+    EXPECT_TRUE(byAltitude.imageTitle().contains("Altitude above sea level (m) 1500"));
+    EXPECT_FALSE(byAltitude.imageTitle().contains("pressure"));
+    EXPECT_TRUE(byAltitude.imageTitle().contains("Air given by: altitude"));
+}
+
+// Solve and Use stay under the pointer whatever the solve says: a list of
+// solutions or a message of several lines.
+TEST_F(PlotWindowTest, SolveRowStaysWhereItIsWhenItsMessageChanges)
+{
+    PlotWindow& plot = openPlot("Form4");
+    QApplication::processEvents();
+    const auto where = [&] {
+        QApplication::processEvents();
+        return std::pair(in<QPushButton>(plot, "BSolve").mapTo(&plot, QPoint()),
+                         in<QPushButton>(plot, "BUse").mapTo(&plot, QPoint()));
+    };
+    const auto opened = where();
+    in<QPushButton>(plot, "BSolve").click();
+    ASSERT_TRUE(in<QPushButton>(plot, "BUse").isEnabled());
+    EXPECT_EQ(where(), opened);
+    in<QLineEdit>(plot, "Etarget").setText("1e9");
+    in<QPushButton>(plot, "BSolve").click();
+    ASSERT_TRUE(in<QLabel>(plot, "Lsolve").text().startsWith("No solution"));
+    EXPECT_EQ(where(), opened);
+}
+
 TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
 {
     PlotWindow& plot = openPlot("Form4");
