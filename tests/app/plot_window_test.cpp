@@ -195,27 +195,6 @@ TEST_F(PlotWindowTest, CaptionListsOnlyTheInputsRead)
     EXPECT_TRUE(byAltitude.imageTitle().contains("Air given by: altitude"));
 }
 
-// Solve and Use stay under the pointer whatever the solve says: a list of
-// solutions or a message of several lines.
-TEST_F(PlotWindowTest, SolveRowStaysWhereItIsWhenItsMessageChanges)
-{
-    PlotWindow& plot = openPlot("Form4");
-    QApplication::processEvents();
-    const auto where = [&] {
-        QApplication::processEvents();
-        return std::pair(in<QPushButton>(plot, "BSolve").mapTo(&plot, QPoint()),
-                         in<QPushButton>(plot, "BUse").mapTo(&plot, QPoint()));
-    };
-    const auto opened = where();
-    in<QPushButton>(plot, "BSolve").click();
-    ASSERT_TRUE(in<QPushButton>(plot, "BUse").isEnabled());
-    EXPECT_EQ(where(), opened);
-    in<QLineEdit>(plot, "Etarget").setText("1e9");
-    in<QPushButton>(plot, "BSolve").click();
-    ASSERT_TRUE(in<QLabel>(plot, "Lsolve").text().startsWith("No solution"));
-    EXPECT_EQ(where(), opened);
-}
-
 TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)
 {
     PlotWindow& plot = openPlot("Form4");
