@@ -21,7 +21,10 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     setUpCalculatorForm(*this, row.form);
     warningLine_ = new WarningLine(*this);
     pressFocusedButtonOnReturn(*this);
-    moveToDesignedPosition(*this, {row.position.x, row.position.y});
+    // The windows of the main window's buttons open where they were designed
+    // to; those of its "More..." menu beside the log (CalculatorWindows).
+    if (!row.mainWindowButton.empty())
+        moveToDesignedPosition(*this, {row.position.x, row.position.y});
     std::set<std::string_view> boxesPressingAButton;
     for (const CalculateButton& button : row.calculateButtons) {
         QPushButton& pushButton = control<QPushButton>(button.button);

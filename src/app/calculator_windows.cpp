@@ -2,6 +2,7 @@
 
 #include "app/calculator_window.h"
 #include "app/minimise_together.h"
+#include "app/on_screen.h"
 #include "app/taskbar_entry.h"
 #include "app/vdg1.h"
 #include "core/catalogue.h"
@@ -38,6 +39,8 @@ CalculatorWindow& CalculatorWindows::window(const CalculatorWindowRow& row)
     // window, so the log comes to the front when clicked.
     window->setParent(&mainWindow_, Qt::Window);
     keepOffTheTaskbar(*window);
+    if (row.mainWindowButton.empty())
+        placeClearOfTheLog(*window, Resizing::Keep);
     minimiseWithMainWindow(*window, mainWindow_);
     return *window;
 }

@@ -11,6 +11,7 @@ TEarlierLog::TEarlierLog(const QString& fileName, const QString& text, QWidget& 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowTitle().arg(fileName));
     ui->LogText->setPlainText(text);
+    placeClearOfTheLog(*this, Resizing::DownToControls);
 }
 
 TEarlierLog::~TEarlierLog() = default;

@@ -211,7 +211,7 @@ void openFieldWindow(QWidget& window, const Calculator& calculator)
     const field::FieldScene scene = fieldScene(calculator, readInputs(window, calculator));
     auto* picture = new FieldWindow(scene, &window);
     picture->setAttribute(Qt::WA_DeleteOnClose);
-    placeOverOwner(*picture, window);
+    placeClearOfTheLog(*picture, Resizing::DownToControls);
     picture->show();
 }
 

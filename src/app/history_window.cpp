@@ -122,7 +122,7 @@ THistory::THistory(CalculatorWindows& windows, std::function<void(QWidget&)> sho
     : QWidget(&owner, Qt::Window), ui(setUpControls<Ui::THistory>(*this)), windows_(windows), show_(std::move(show))
 {
     closeOnEscape(*this);
-    placeOverOwner(*this, owner);
+    placeClearOfTheLog(*this, Resizing::DownToControls);
     ui->CalculatorChoice->addItem(QStringLiteral("All"));
     for (const Calculator* calculator : calculators())
         ui->CalculatorChoice->addItem(title(*calculator), qText(calculator->name));

@@ -413,12 +413,18 @@ void PlotWindow::writeImage(const QString& file, QSize pixels) const
 
 QString PlotWindow::imageTitle() const
 {
+    // Those the calculation reads (not the pressure of air given by the
+    // altitude); every one where it stops before it has read them all.
+    RowRecorder recorder(calculator_);
+    const CalculationRow& row = recorder.run(texts_);
+    const auto read = [&row](std::size_t input) { return row.faulted() || row.inputs[input].has_value(); };
     QStringList inputs;
     for (std::size_t f = 0; f < calculator_.fields.size(); ++f)
-        if (static_cast<int>(f) != ui->CBfield->currentIndex())
+        if (static_cast<int>(f) != ui->CBfield->currentIndex() && read(f))
             inputs << qText(calculator_.fields[f].label) + " " + qText(texts_.text(calculator_.fields[f].name));
-    for (const ChoiceInfo& choice : calculator_.choices)
-        if (&choice != itemGroup())
+    for (std::size_t c = 0; c < calculator_.choices.size(); ++c)
+        if (const ChoiceInfo& choice = calculator_.choices[c];
+            &choice != itemGroup() && read(calculator_.fields.size() + c))
             inputs << qText(choice.caption) + ": " +
                           qText(choice.items[static_cast<std::size_t>(texts_.choice(choice.name))]);
     // A few inputs a line, so that a long list stays within the image.
@@ -480,7 +486,7 @@ void openPlotWindow(QWidget& window, const Calculator& calculator)
     };
     auto* plot = new PlotWindow(calculator, readInputs(window, calculator), std::move(use), &window);
     plot->setAttribute(Qt::WA_DeleteOnClose);
-    placeOverOwner(*plot, window);
+    placeClearOfTheLog(*plot, Resizing::DownToControls);
     plot->show();
 }
 

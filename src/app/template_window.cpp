@@ -287,13 +287,13 @@ void TemplateWindow::applyZoom()
 TemplateWindow& showTemplate(QWidget& owner, const Drawing& drawing)
 {
     TemplateWindow* shown = owner.findChild<TemplateWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!shown) {
+    const bool opening = !shown;
+    if (opening)
         shown = new TemplateWindow(owner);
-        // A large scale factor or a small screen leaves it its designed size only where that fits.
-        if (const QScreen* screen = owner.screen())
-            shown->resize(shown->size().boundedTo(screen->availableGeometry().size() * 9 / 10));
-    }
     shown->setDrawing(drawing);
+    // With the drawing's texts, which its controls need room for.
+    if (opening)
+        placeClearOfTheLog(*shown, Resizing::DownToControls);
     shown->show();
     shown->raise();
     shown->activateWindow();

@@ -53,15 +53,4 @@ inline void moveToDesignedPosition(QWidget& window, QPoint frameTopLeft)
     window.move(onScreenPosition({frameTopLeft, window.size() + designedFrame}, screen->availableGeometry()));
 }
 
-// Places `window`, which its user may resize, over `owner`: at its designed
-// size, or smaller down to what its controls need where the screen is smaller,
-// and as near as keeps it whole on the screen.
-inline void placeOverOwner(QWidget& window, const QWidget& owner)
-{
-    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    window.resize(window.size().boundedTo(available.size() - designedFrame).expandedTo(window.minimumSizeHint()));
-    window.move(onScreenPosition({owner.pos(), window.size() + designedFrame}, available));
-}
-
 }  // namespace voltaro

@@ -181,15 +181,17 @@ TEST_F(PlotWindowTest, OpensOnTheBoxAfterAListBox)
 }
 
 // At its designed size where that fits; on a small or scaled-up screen smaller,
-// as far as its controls allow, and wholly on the screen.
-TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)
+// as far as its controls allow, and wholly on the screen. Where it opens
+// beside the log, LogInSight tests under a window manager.
+TEST_F(PlotWindowTest, OpensOnTheScreen)
 {
     const PlotWindow& plot = openPlot("Form4");
     const QRect available = plot.screen()->availableGeometry();
-    const QSize frame(8, 27);
+    const QRect opened = plot.frameGeometry();
+    const QSize frame = opened.size() - plot.size();
     const QSize designed(860, 540);
-    EXPECT_EQ(plot.size(), designed.boundedTo(available.size() - frame).expandedTo(plot.minimumSizeHint()));
-    const QRect opened(plot.pos(), plot.size() + frame);
+    EXPECT_EQ(plot.size().boundedTo(designed), plot.size());
+    EXPECT_EQ(plot.size().expandedTo(plot.minimumSizeHint().boundedTo(available.size() - frame)), plot.size());
     if (opened.width() <= available.width()) {
         EXPECT_GE(opened.left(), available.left());
         EXPECT_LE(opened.right(), available.right());
@@ -198,9 +200,24 @@ TEST_F(PlotWindowTest, OpensOnTheScreenOverItsCalculatorWindow)
         EXPECT_GE(opened.top(), available.top());
         EXPECT_LE(opened.bottom(), available.bottom());
     }
-    if (available.contains(QRect(window("Form4").pos(), opened.size()))) {
-        EXPECT_EQ(plot.pos(), window("Form4").pos());
-    }
+}
+
+// A saved image's caption lists the inputs the calculation reads: with the air
+// given by the altitude, the altitude and not the pressure.
+TEST_F(PlotWindowTest, CaptionListsOnlyTheInputsRead)
+{
+    PlotWindow& byPressure = openPlot("SphereGapForm");
+    EXPECT_TRUE(byPressure.imageTitle().contains("Air pressure (kPa) 101.325"));
+    EXPECT_FALSE(byPressure.imageTitle().contains("Altitude"));
+    byPressure.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    control<QRadioButton>("SphereGapForm", "air_given_byItem1").click();
+    control<QLineEdit>("SphereGapForm", "altitude").setText("1500");
+    PlotWindow& byAltitude = openPlot("SphereGapForm");
+    EXPECT_TRUE(byAltitude.imageTitle().contains("Altitude above sea level (m) 1500"));
+    EXPECT_FALSE(byAltitude.imageTitle().contains("pressure"));
+    EXPECT_TRUE(byAltitude.imageTitle().contains("Air given by: altitude"));
 }
 
 TEST_F(PlotWindowTest, PointsAreTheCsvRowsOfTheSameSweep)

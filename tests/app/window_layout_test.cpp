@@ -16,8 +16,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtTest/QTest>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/design/design_texts.h"
@@ -37,12 +39,15 @@ struct WindowCase {
 
 // The top left of the window's outer frame as designed: the main window's, or
 // its row's in the calculator table.
-QPoint designedPosition(std::string_view name)
+// None for a window that opens beside the main window (LogInSight).
+std::optional<QPoint> designedPosition(std::string_view name)
 {
     if (name == "Form0")
-        return {222, 152};
+        return QPoint{222, 152};
     const CalculatorWindowRow& row = *findCalculatorWindow(name);
-    return {row.position.x, row.position.y};
+    if (row.mainWindowButton.empty())
+        return std::nullopt;
+    return QPoint{row.position.x, row.position.y};
 }
 
 class WindowLayout : public testing_support::VoltaroTest, public ::testing::WithParamInterface<WindowCase> {
@@ -97,15 +102,21 @@ TEST_P(WindowLayout, OpensAtItsDesignedPositionWhenItFitsTheScreenWithItsDesigne
     const auto* warningLine = shown().findChild<QStatusBar*>({}, Qt::FindDirectChildrenOnly);
     const QSize outerSize = GetParam().outerSize + QSize(0, warningLine ? warningLine->sizeHint().height() : 0);
     EXPECT_EQ(shown().size(), outerSize - QSize(8, 27));
-    const QPoint frameTopLeft = designedPosition(GetParam().name);
-    const QRect designed(frameTopLeft, outerSize);
+    const std::optional<QPoint> frameTopLeft = designedPosition(GetParam().name);
     const QRect available = shown().screen()->availableGeometry();
-    if (available.contains(designed)) {
-        EXPECT_EQ(shown().pos(), frameTopLeft);
+    if (frameTopLeft && available.contains(QRect(*frameTopLeft, outerSize))) {
+        EXPECT_EQ(shown().pos(), *frameTopLeft);
         return;
     }
-    // Wholly inside, or at the area's edge along a side longer than the area.
-    const QRect opened(shown().pos(), outerSize);
+    // Wholly inside, or at the area's edge along a side longer than the area:
+    // by its designed frame, or by the frame it was given where it opens
+    // beside the main window, which takes the frame the main window has.
+    QRect opened(shown().pos(), outerSize);
+    if (!frameTopLeft) {
+        shown().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
+        opened = shown().frameGeometry();
+    }
     if (opened.width() < available.width()) {
         EXPECT_GE(opened.left(), available.left());
         EXPECT_LE(opened.right(), available.right());
