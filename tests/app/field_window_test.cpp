@@ -131,7 +131,8 @@ TEST_F(FieldWindowTest, AnAssemblyOfThreeShapesIsMappedWholeAndEscapeClosesIt)
     EXPECT_EQ(map.n, field::pictureGrid);
     EXPECT_TRUE(map.complete);
     // The floor is earthed, the sphere at the terminal's 100 kV.
-    EXPECT_EQ(map.potential(0, 0), 0);
+    // The picture's foot row lies on the floor to within the rounding of its area.
+    EXPECT_NEAR(map.potential(0, 0), 0, 1e-9);
     double highest = 0;
     for (double v : map.potentials)
         highest = std::max(highest, v);

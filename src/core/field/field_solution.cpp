@@ -474,6 +474,12 @@ PotentialAndField FieldSolution::potentialAndField(double r, double z) const
 {
     if (const Electrode* e = inside(r, z))
         return {e->potential, 0, 0};
+    if (surroundings_ == Surroundings::EarthedFloor && z <= 0) {
+        // The earthed floor is at 0 itself, not at what its images leave of rounding.
+        PotentialAndField onFloor = z < 0 ? PotentialAndField{0, 0, 0} : chargesPotentialAndField(r, z);
+        onFloor.potential = 0;
+        return onFloor;
+    }
     return chargesPotentialAndField(r, z);
 }
 
