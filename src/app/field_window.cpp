@@ -3,10 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QThreadPool>
 #include <algorithm>
@@ -15,6 +12,7 @@
 
 #include "app/calculator_run.h"
 #include "app/error_report.h"
+#include "app/image_size.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/window_setup.h"
@@ -183,26 +181,10 @@ void FieldWindow::saveImageClick()
                                        QString(), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
     if (!file)
         return;
-    const QSize shown = ui->Picture->size();
-    const QStringList sizes{
-        QStringLiteral("%1 × %2 px").arg(defaultPictureSize.width()).arg(defaultPictureSize.height()),
-        QStringLiteral("A4 at 300 dpi, 3508 × 2480 px"),
-        QStringLiteral("As shown, %1 × %2 px").arg(shown.width()).arg(shown.height())};
-    bool chosen = false;
-    const QString size =
-        QInputDialog::getItem(this, QStringLiteral("Save image"), QStringLiteral("Size (width × height in pixels):"),
-                              sizes, 0, true, &chosen);
-    if (!chosen)
+    const std::optional<QSize> asked = askImageSize(*this, defaultPictureSize, ui->Picture->size());
+    if (!asked)
         return;
-    const QRegularExpressionMatch pixels = QRegularExpression(QStringLiteral("(\\d+) *[×x] *(\\d+)")).match(size);
-    const QSize asked = pixels.hasMatch() ? QSize(pixels.captured(1).toInt(), pixels.captured(2).toInt()) : QSize();
-    if (asked.width() < 100 || asked.height() < 100 || asked.width() > 20000 || asked.height() > 20000) {
-        QMessageBox::warning(
-            this, QStringLiteral("Save image"),
-            QStringLiteral("'%1' is not a size: width × height in pixels, each from 100 to 20000.").arg(size));
-        return;
-    }
-    runHandler(*this, [&] { writeImage(*file, asked); });
+    runHandler(*this, [&] { writeImage(*file, *asked); });
 }
 
 void openFieldWindow(QWidget& window, const Calculator& calculator)

@@ -1,11 +1,8 @@
 #include "app/plot_window.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
@@ -14,6 +11,7 @@
 #include "app/calculator_run.h"
 #include "app/calculator_table.h"
 #include "app/error_report.h"
+#include "app/image_size.h"
 #include "app/plot_files.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
@@ -447,24 +445,10 @@ void PlotWindow::saveImageClick()
                                        QString(), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
     if (!file)
         return;
-    const QStringList sizes{QStringLiteral("%1 × %2 px").arg(defaultImageSize.width()).arg(defaultImageSize.height()),
-                            QStringLiteral("A4 at 300 dpi, 3508 × 2480 px"),
-                            QStringLiteral("As shown, %1 × %2 px").arg(ui->Chart->width()).arg(ui->Chart->height())};
-    bool chosen = false;
-    const QString size =
-        QInputDialog::getItem(this, QStringLiteral("Save image"), QStringLiteral("Size (width × height in pixels):"),
-                              sizes, 0, true, &chosen);
-    if (!chosen)
+    const std::optional<QSize> asked = askImageSize(*this, defaultImageSize, ui->Chart->size());
+    if (!asked)
         return;
-    const QRegularExpressionMatch pixels = QRegularExpression(QStringLiteral("(\\d+) *[×x] *(\\d+)")).match(size);
-    const QSize asked = pixels.hasMatch() ? QSize(pixels.captured(1).toInt(), pixels.captured(2).toInt()) : QSize();
-    if (asked.width() < 100 || asked.height() < 100 || asked.width() > 20000 || asked.height() > 20000) {
-        QMessageBox::warning(
-            this, QStringLiteral("Save image"),
-            QStringLiteral("'%1' is not a size: width × height in pixels, each from 100 to 20000.").arg(size));
-        return;
-    }
-    runHandler(*this, [&] { writeImage(*file, asked); });
+    runHandler(*this, [&] { writeImage(*file, *asked); });
 }
 
 void PlotWindow::saveDataClick()
