@@ -66,8 +66,11 @@ void listCalculators(std::ostream& out)
     std::string drawn;
     std::string mapped;
     for (const Calculator* calc : calculators()) {
-        if (hasFieldPicture(*calc))
-            mapped += (mapped.empty() ? "" : "|") + std::string(calc->name);
+        if (hasFieldPicture(*calc)) {
+            if (!mapped.empty())
+                mapped += '|';
+            mapped += calc->name;
+        }
         if (hasDesignFile(*calc))
             designFileUsage(*calc, out);
         if (hasCuttingTemplate(*calc)) {
