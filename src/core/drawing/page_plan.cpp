@@ -110,8 +110,9 @@ int placesAlong(long double at, const std::vector<Rect>& tiles, bool across, int
     return count;
 }
 
-// Marks each place of `grid` whose tile holds one of `points`.
-void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<char>& marked)
+// The tiles of `grid`'s first row and first column, whose spans along x and y
+// are every column's and every row's.
+std::pair<std::vector<Rect>, std::vector<Rect>> edgeTiles(const Grid& grid)
 {
     std::vector<Rect> columns;
     for (int column = 0; column < grid.columns; ++column)
@@ -119,6 +120,13 @@ void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<
     std::vector<Rect> rows;
     for (int row = 0; row < grid.rows; ++row)
         rows.push_back(grid.tile(row, 0));
+    return {columns, rows};
+}
+
+// Marks each place of `grid` whose tile holds one of `points`.
+void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<char>& marked)
+{
+    const auto [columns, rows] = edgeTiles(grid);
     for (const Point p : points) {
         int across[2];
         int down[2];
@@ -135,12 +143,7 @@ void markPoints(const Grid& grid, const std::vector<Point>& points, std::vector<
 // around it.
 void keepUncovered(const Grid& grid, const std::vector<Point>& points, std::vector<char>& kept)
 {
-    std::vector<Rect> columns;
-    for (int column = 0; column < grid.columns; ++column)
-        columns.push_back(grid.tile(0, column));
-    std::vector<Rect> rows;
-    for (int row = 0; row < grid.rows; ++row)
-        rows.push_back(grid.tile(row, 0));
+    const auto [columns, rows] = edgeTiles(grid);
     for (const Point p : points) {
         int across[2];
         int down[2];
