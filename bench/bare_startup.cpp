@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/calculator_table.h"
+#include "app/calculators/calculator_table.h"
 #include "core/catalogue.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/field_view.h"
+#include "app/field/field_view.h"
 #include "core/calculators/electrodes.h"
 #include "core/calculators/toroid.h"
 #include "core/field/field_map.h"

@@ -22,10 +22,10 @@
 #include <limits>
 #include <memory>
 
-#include "app/calc1.h"
-#include "app/history_window.h"
-#include "app/session_recorder.h"
-#include "app/start_up.h"
+#include "app/history/history_window.h"
+#include "app/main/main_window.h"
+#include "app/main/session_recorder.h"
+#include "app/main/start_up.h"
 #include "output/history_files.h"
 #include "support/history_folder.h"
 #include "support/temp_folder.h"

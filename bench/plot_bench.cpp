@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "app/plot_curves.h"
-#include "app/plot_view.h"
-#include "app/plot_window.h"
+#include "app/plot/plot_curves.h"
+#include "app/plot/plot_view.h"
+#include "app/plot/plot_window.h"
 #include "core/calculators/spark_gap.h"
 #include "core/sweep/even_texts.h"
 #include "core/sweep/sweep.h"

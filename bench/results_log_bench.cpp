@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "app/calc1.h"
-#include "app/session_recorder.h"
-#include "app/start_up.h"
+#include "app/main/main_window.h"
+#include "app/main/session_recorder.h"
+#include "app/main/start_up.h"
 #include "support/temp_folder.h"
 
 namespace {

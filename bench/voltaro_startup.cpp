@@ -3,8 +3,8 @@
 // (first_paint_mark.cpp). The shipped program has no switch for this.
 #include <QApplication>
 
-#include "app/start_up.h"
-#include "app/termination_signal.h"
+#include "app/desktop/termination_signal.h"
+#include "app/main/start_up.h"
 
 int main(int argc, char* argv[])
 {

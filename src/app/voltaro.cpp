@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/program_options.h"
-#include "app/start_up.h"
-#include "app/termination_signal.h"
+#include "app/desktop/termination_signal.h"
+#include "app/main/program_options.h"
+#include "app/main/start_up.h"
 
 int main(int argc, char* argv[])
 {

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/on_screen.h"
+#include "app/desktop/on_screen.h"
 
 namespace voltaro {
 

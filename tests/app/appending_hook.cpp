@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/calc1.h"
+#include "app/main/main_window.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void appendEvery50Ms()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QStringLiteral("Form0"))
             main = window;
-    auto* form0 = qobject_cast<voltaro::TForm0*>(main);
+    auto* form0 = qobject_cast<voltaro::MainWindow*>(main);
     const int record = ::open(qgetenv("VOLTARO_APPENDED").constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (!form0 || record < 0)
         ::_exit(3);

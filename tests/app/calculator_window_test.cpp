@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QtTest/QTest>
 
-#include "app/radio_group.h"
+#include "app/calculators/radio_group.h"
 #include "core/calculator.h"
 #include "core/catalogue.h"
 #include "core/errors.h"
@@ -143,7 +143,7 @@ TEST(CalculatorTable, HasOneWindowForEachCatalogueEntryInItsOrder)
 INSTANTIATE_TEST_SUITE_P(Buttons, CalculatorButton, ::testing::ValuesIn(calculateButtons()),
                          [](const auto& info) { return std::string(info.param.calculator->name); });
 
-class VanDeGraaffWindow : public testing_support::VoltaroTest {
+class VanDeGraaffWindowTest : public testing_support::VoltaroTest {
 protected:
     void SetUp() override
     {
@@ -156,7 +156,7 @@ protected:
     QPushButton& calculate() const { return control<QPushButton>("Form1", "Button1"); }
 };
 
-TEST_F(VanDeGraaffWindow, CalculateAppendsTheWorkedExample)
+TEST_F(VanDeGraaffWindowTest, CalculateAppendsTheWorkedExample)
 {
     calculate().click();
     QStringList expected;
@@ -166,7 +166,7 @@ TEST_F(VanDeGraaffWindow, CalculateAppendsTheWorkedExample)
     EXPECT_EQ(linesAfter(10), expected);
 }
 
-TEST_F(VanDeGraaffWindow, AFaultShowsTheMessageBoxAndStopsAtItsStep)
+TEST_F(VanDeGraaffWindowTest, AFaultShowsTheMessageBoxAndStopsAtItsStep)
 {
     box("Ewidth").setText("0");
     const auto shown = clickExpectingBox(calculate());
@@ -185,7 +185,7 @@ TEST_F(VanDeGraaffWindow, AFaultShowsTheMessageBoxAndStopsAtItsStep)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window("Form1")));
 }
 
-TEST_F(VanDeGraaffWindow, ARefusedTextGetsTheFocusWithItsTextSelected)
+TEST_F(VanDeGraaffWindowTest, ARefusedTextGetsTheFocusWithItsTextSelected)
 {
     box("Eturns").setText("6,75");
     const auto shown = clickExpectingBox(calculate());

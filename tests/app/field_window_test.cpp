@@ -12,8 +12,8 @@
 #include <QtTest/QTest>
 #include <cmath>
 
-#include "app/field_view.h"
-#include "app/field_window.h"
+#include "app/field/field_view.h"
+#include "app/field/field_window.h"
 #include "core/field/field_solution.h"
 #include "support/temp_folder.h"
 #include "voltaro_fixture.h"

@@ -18,9 +18,9 @@
 #include <map>
 #include <set>
 
-#include "app/history_window.h"
-#include "app/radio_group.h"
-#include "app/session_recorder.h"
+#include "app/calculators/radio_group.h"
+#include "app/history/history_window.h"
+#include "app/main/session_recorder.h"
 #include "core/log/session_folder.h"
 #include "output/history_files.h"
 #include "support/case_name.h"

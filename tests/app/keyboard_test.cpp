@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calculator_table.h"
+#include "app/calculators/calculator_table.h"
 #include "support/case_name.h"
 #include "voltaro_fixture.h"
 

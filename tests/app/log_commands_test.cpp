@@ -37,7 +37,7 @@ using Answer = std::function<void(QWidget&)>;
 class LogCommands : public testing_support::VoltaroTest {
 protected:
     QAction& command(const char* name) const { return control<QAction>("Form0", name); }
-    ResultsLog& log() { return windows_->Form0->log(); }
+    ResultsLog& log() { return windows_->mainWindow->log(); }
 
     void userTypes(const QString& text)
     {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/on_demand_module.h"
-#include "app/on_demand_windows.h"
+#include "app/module/on_demand_module.h"
+#include "app/module/on_demand_windows.h"
 #include "support/temp_folder.h"
 
 int main(int argc, char* argv[])

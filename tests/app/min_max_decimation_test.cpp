@@ -9,7 +9,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/min_max_decimation.h"
+#include "app/plot/min_max_decimation.h"
 
 namespace voltaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/more_calculators.h"
+#include "app/calculators/more_calculators.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

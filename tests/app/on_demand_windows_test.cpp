@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "app/on_demand_module.h"
-#include "app/on_demand_windows.h"
+#include "app/module/on_demand_module.h"
+#include "app/module/on_demand_windows.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {

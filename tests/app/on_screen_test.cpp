@@ -1,4 +1,4 @@
-#include "app/on_screen.h"
+#include "app/desktop/on_screen.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

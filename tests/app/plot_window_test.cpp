@@ -24,9 +24,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/min_max_decimation.h"
-#include "app/plot_view.h"
-#include "app/plot_window.h"
+#include "app/plot/min_max_decimation.h"
+#include "app/plot/plot_view.h"
+#include "app/plot/plot_window.h"
 #include "core/number/readable_number.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "app/results_log.h"
+#include "app/main/results_log.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -117,8 +117,8 @@ using MainWindowLog = testing_support::VoltaroTest;
 
 TEST_F(MainWindowLog, TheFirstLinesGoDirectlyBelowTheIntroduction)
 {
-    windows_->Form0->log().AddLine("");
-    windows_->Form0->log().AddLine("x");
+    windows_->mainWindow->log().AddLine("");
+    windows_->mainWindow->log().AddLine("x");
     EXPECT_EQ(linesAfter(10), QStringList({"", "x", ""}));
 }
 

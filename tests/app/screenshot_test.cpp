@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/template_window.h"
+#include "app/template/template_window.h"
 #include "support/case_name.h"
 #include "voltaro_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <QtTest/QTest>
 
-#include "app/session_recorder.h"
+#include "app/main/session_recorder.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
@@ -13,7 +13,7 @@ using testing_support::namesIn;
 
 class SessionFileOfTheLog : public testing_support::VoltaroTest {
 protected:
-    LineSink& log() { return windows_->Form0->log(); }
+    LineSink& log() { return windows_->mainWindow->log(); }
 
     // The text of the one session file, or nothing while there is none.
     std::string sessionFileText() const

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "app/template_window.h"
+#include "app/template/template_window.h"
 #include "core/calculators/leyden_jar.h"
 #include "core/calculators/two_disks.h"
 #include "core/catalogue.h"

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/drawing_painter.h"
-#include "app/drawing_view.h"
-#include "app/template_window.h"
+#include "app/template/drawing_painter.h"
+#include "app/template/drawing_view.h"
+#include "app/template/template_window.h"
 #include "core/calculators/two_disks.h"
 #include "core/catalogue.h"
 #include "core/drawing/page_plan.h"

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/calc1.h"
-#include "app/calculator_window.h"
-#include "app/calculator_windows.h"
-#include "app/start_up.h"
+#include "app/calculators/calculator_window.h"
+#include "app/calculators/calculator_windows.h"
+#include "app/main/main_window.h"
+#include "app/main/start_up.h"
 #include "support/temp_folder.h"
 
 // Failure messages show Qt texts as texts.
@@ -87,7 +87,7 @@ protected:
     QWidget& window(const std::string& name) const
     {
         if (name == "Form0")
-            return *windows_->Form0;
+            return *windows_->mainWindow;
         const CalculatorWindowRow* row = findCalculatorWindow(name);
         if (!row)
             throw std::invalid_argument("no window " + name);

@@ -1,0 +1,78 @@
+#include "app/calculators/calculator_window.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "app/calculators/calculator_forms.h"
+#include "app/calculators/calculator_run.h"
+#include "app/calculators/material_choice.h"
+#include "app/calculators/radio_group.h"
+#include "app/module/on_demand_windows.h"
+#include "app/window_setup.h"
+
+namespace voltaro {
+
+CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log) : row_(row), log_(log)
+{
+    setUpCalculatorForm(*this, row.form);
+    warningLine_ = new WarningLine(*this);
+    pressFocusedButtonOnReturn(*this);
+    // The windows of the main window's buttons open where they were designed
+    // to; those of its "More..." menu beside the log (CalculatorWindows).
+    if (!row.mainWindowButton.empty())
+        moveToDesignedPosition(*this, {row.position.x, row.position.y});
+    std::set<std::string_view> boxesPressingAButton;
+    for (const CalculateButton& button : row.calculateButtons) {
+        QPushButton& pushButton = control<QPushButton>(button.button);
+        for (const FieldInfo& field : button.calculator->fields)
+            if (boxesPressingAButton.insert(field.name).second)
+                connect(&control<QLineEdit>(field.name), &QLineEdit::returnPressed, &pushButton,
+                        &QAbstractButton::click);
+        connect(&pushButton, &QPushButton::clicked, this, [this, &button] { run(*button.calculator); });
+    }
+    if (!row.plotButton.empty())
+        connect(&control<QPushButton>(row.plotButton), &QPushButton::clicked, this,
+                [this] { on_demand::openPlotWindow(*this, row_.calculator()); });
+    if (!row.cuttingTemplateButton.empty())
+        connect(&control<QPushButton>(row.cuttingTemplateButton), &QPushButton::clicked, this,
+                [this] { on_demand::openCuttingTemplate(*this, row_.calculator()); });
+    if (!row.fieldButton.empty())
+        connect(&control<QPushButton>(row.fieldButton), &QPushButton::clicked, this,
+                [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
+    if (!row.materialButton.empty())
+        connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
+                [this] { chooseMaterial(*this, row_.calculator()); });
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::calculate()
+{
+    run(row_.calculator());
+}
+
+void CalculatorWindow::run(const Calculator& calculator)
+{
+    warningLine_->clearWarnings();
+    WarningSplitter sink(log_, *warningLine_);
+    runCalculator(*this, calculator, sink);
+}
+
+void CalculatorWindow::putInputs(const Calculator& calculator, const Inputs& in)
+{
+    for (const FieldInfo& field : calculator.fields)
+        control<QLineEdit>(field.name).setText(QString::fromStdString(in.text(field.name)));
+    for (const ChoiceInfo& choice : calculator.choices)
+        checkItem(control<QGroupBox>(choice.name), in.choice(choice.name));
+}
+
+void CalculatorWindow::missingControl(std::string_view name) const
+{
+    throw std::logic_error(objectName().toStdString() + " has no control named " + std::string(name));
+}
+
+}  // namespace voltaro

@@ -1,0 +1,15 @@
+#include "app/template/cutting_template_button.h"
+
+#include "app/calculators/calculator_run.h"
+#include "app/dialogs/error_report.h"
+#include "app/template/template_window.h"
+#include "core/catalogue.h"
+
+namespace voltaro {
+
+void openCuttingTemplate(QWidget& window, const Calculator& calculator)
+{
+    runHandler(window, [&] { showTemplate(window, cuttingTemplate(calculator, readInputs(window, calculator))); });
+}
+
+}  // namespace voltaro
