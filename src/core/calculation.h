@@ -32,6 +32,15 @@ struct CalculationRow {
     bool faulted() const { return !fault.empty(); }
 };
 
+// Where the calculations pressed in windows go: each one handed over whole,
+// once it has run (the results log, and from it the session's files).
+class CalculationSink {
+public:
+    virtual ~CalculationSink() = default;
+    // `typed`: the texts and choices it read, as typed; `row`: all it reported.
+    virtual void addCalculation(const Inputs& typed, const CalculationRow& row) = 0;
+};
+
 // Runs calculations of one calculator, each into a row that it reuses: the one
 // way every feature runs a calculator (a window's press, sweeps, the solver,
 // plots, the command line).

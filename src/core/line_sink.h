@@ -8,9 +8,6 @@
 
 namespace voltaro {
 
-class Inputs;
-struct CalculationRow;
-
 // Where a calculator appends its lines: the results log of the main window, or
 // standard output of the command-line companion. Texts are UTF-8.
 //
@@ -33,9 +30,6 @@ public:
     // Why a builder cannot make what the results describe, as the end of a
     // sentence ("the plate length is 0.00 cm, ..."); never part of the lines.
     virtual void addWarning(std::string_view /*reason*/) {}
-    // A calculation pressed in a window has ended: the texts and choices it
-    // read, as typed, and all it reported.
-    virtual void addCalculation(const Inputs& /*typed*/, const CalculationRow& /*row*/) {}
 };
 
 // The lines that one addLine of `text` shows in the log.

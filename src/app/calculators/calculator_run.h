@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/calculator.h"
+#include <string>
+#include <vector>
+
+#include "core/calculation.h"
 
 class QWidget;
 
 namespace voltaro {
 
-// What one press of a calculator's button reads from `window`: the texts of
-// the edit boxes and the items of the radio groups that the calculator names.
-Inputs readInputs(const QWidget& window, const Calculator& calculator);
-
-// One press of a calculator's button: reads `window`, runs `calculator` into
-// `log`, hands `log` the whole calculation, and reports an error that stops it.
-void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log);
+// One press of a calculator's button: reads `window`, runs `calculator`,
+// hands the whole calculation to `log` at once, and reports an error that
+// stopped it. Returns its warnings, which the log never has.
+std::vector<std::string> runCalculator(QWidget& window, const Calculator& calculator, CalculationSink& log);
 
 }  // namespace voltaro

@@ -125,11 +125,13 @@ const CalculatorWindowRow* findCalculatorWindow(std::string_view name)
     return found == rows.end() ? nullptr : &*found;
 }
 
-const CalculatorWindowRow* windowOf(const Calculator& calculator)
+const CalculatorWindowRow* windowRunning(const Calculator& calculator)
 {
-    const auto rows = calculatorTable();
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return &row.calculator() == &calculator; });
-    return found == rows.end() ? nullptr : &*found;
+    for (const CalculatorWindowRow& row : calculatorTable())
+        for (const CalculateButton& button : row.calculateButtons)
+            if (button.calculator == &calculator)
+                return &row;
+    return nullptr;
 }
 
 }  // namespace voltaro

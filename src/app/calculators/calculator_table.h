@@ -64,7 +64,8 @@ struct CalculatorWindowRow {
 std::span<const CalculatorWindowRow> calculatorTable();
 // The row named `name`, or nullptr.
 const CalculatorWindowRow* findCalculatorWindow(std::string_view name);
-// The row whose own calculator `calculator` is, or nullptr.
-const CalculatorWindowRow* windowOf(const Calculator& calculator);
+// The row of the window one of whose buttons runs `calculator` (its own
+// calculation or a second one), or nullptr.
+const CalculatorWindowRow* windowRunning(const Calculator& calculator);
 
 }  // namespace voltaro

@@ -1,22 +1,19 @@
 #include "app/calculators/calculator_window.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "app/calculators/calculator_forms.h"
 #include "app/calculators/calculator_run.h"
 #include "app/calculators/material_choice.h"
-#include "app/calculators/radio_group.h"
 #include "app/module/on_demand_windows.h"
 #include "app/window_setup.h"
 
 namespace voltaro {
 
-CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log) : row_(row), log_(log)
+CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, ResultsLog& log) : row_(row), log_(log)
 {
     setUpCalculatorForm(*this, row.form);
     warningLine_ = new WarningLine(*this);
@@ -58,21 +55,13 @@ void CalculatorWindow::calculate()
 void CalculatorWindow::run(const Calculator& calculator)
 {
     warningLine_->clearWarnings();
-    WarningSplitter sink(log_, *warningLine_);
-    runCalculator(*this, calculator, sink);
+    for (const std::string& warning : runCalculator(*this, calculator, log_))
+        warningLine_->addWarning(warning);
 }
 
 void CalculatorWindow::putInputs(const Calculator& calculator, const Inputs& in)
 {
-    for (const FieldInfo& field : calculator.fields)
-        control<QLineEdit>(field.name).setText(QString::fromStdString(in.text(field.name)));
-    for (const ChoiceInfo& choice : calculator.choices)
-        checkItem(control<QGroupBox>(choice.name), in.choice(choice.name));
-}
-
-void CalculatorWindow::missingControl(std::string_view name) const
-{
-    throw std::logic_error(objectName().toStdString() + " has no control named " + std::string(name));
+    CalculatorForm(*this, calculator).write(in);
 }
 
 }  // namespace voltaro

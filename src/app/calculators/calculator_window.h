@@ -2,10 +2,11 @@
 
 #include <QMainWindow>
 
+#include "app/calculators/calculator_form.h"
 #include "app/calculators/calculator_table.h"
 #include "app/calculators/warning_line.h"
+#include "app/main/results_log.h"
 #include "app/qt_text.h"
-#include "core/line_sink.h"
 
 namespace voltaro {
 
@@ -16,7 +17,7 @@ class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CalculatorWindow(const CalculatorWindowRow& row, LineSink& log);
+    CalculatorWindow(const CalculatorWindowRow& row, ResultsLog& log);
     ~CalculatorWindow() override;
 
     const CalculatorWindowRow& row() const { return row_; }
@@ -31,24 +32,19 @@ protected:
     template <typename Control>
     Control& control(std::string_view name) const
     {
-        auto* found = findChild<Control*>(qText(name));
-        if (!found)
-            missingControl(name);
-        return *found;
+        return findControl<Control>(*this, name);
     }
 
-    LineSink& log() const { return log_; }
+    ResultsLog& log() const { return log_; }
     // The press of the window's first calculate button.
     void calculate();
 
 private:
-    [[noreturn]] void missingControl(std::string_view name) const;
-
     // Runs `calculator` on the window's texts, its lines to the log and its warnings to the warning line.
     void run(const Calculator& calculator);
 
     const CalculatorWindowRow& row_;
-    LineSink& log_;
+    ResultsLog& log_;
     WarningLine* warningLine_;
 };
 

@@ -10,7 +10,7 @@
 namespace voltaro {
 namespace {
 
-std::unique_ptr<CalculatorWindow> build(const CalculatorWindowRow& row, LineSink& log)
+std::unique_ptr<CalculatorWindow> build(const CalculatorWindowRow& row, ResultsLog& log)
 {
     if (hasDesignFile(row.calculator()))
         return std::make_unique<VanDeGraaffWindow>(row, log);
@@ -19,7 +19,7 @@ std::unique_ptr<CalculatorWindow> build(const CalculatorWindowRow& row, LineSink
 
 }  // namespace
 
-CalculatorWindows::CalculatorWindows(QWidget& mainWindow, LineSink& log)
+CalculatorWindows::CalculatorWindows(QWidget& mainWindow, ResultsLog& log)
     : mainWindow_(mainWindow), log_(log), windows_(calculatorTable().size())
 {
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/calculators/calculator_table.h"
-#include "core/line_sink.h"
+#include "app/main/results_log.h"
 
 namespace voltaro {
 
@@ -17,7 +17,7 @@ class CalculatorWindow;
 // between showings.
 class CalculatorWindows {
 public:
-    CalculatorWindows(QWidget& mainWindow, LineSink& log);
+    CalculatorWindows(QWidget& mainWindow, ResultsLog& log);
     ~CalculatorWindows();
 
     CalculatorWindow& window(const CalculatorWindowRow& row);
@@ -28,7 +28,7 @@ public:
 
 private:
     QWidget& mainWindow_;
-    LineSink& log_;
+    ResultsLog& log_;
     // By the row's place in calculatorTable(); empty until built.
     std::vector<std::unique_ptr<CalculatorWindow>> windows_;
 };

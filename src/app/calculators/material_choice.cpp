@@ -2,27 +2,19 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-#include <stdexcept>
 #include <string>
 
+#include "app/calculators/calculator_form.h"
 #include "app/qt_text.h"
 
 namespace voltaro {
 namespace {
 
-QLineEdit& box(const QWidget& window, const MaterialFill& fill)
-{
-    auto* found = window.findChild<QLineEdit*>(qText(fill.field));
-    if (!found)
-        throw std::logic_error(window.objectName().toStdString() + " has no box named " + std::string(fill.field));
-    return *found;
-}
-
 // Whether the boxes already hold `material`'s texts, so that the list opens on it.
-bool holds(const QWidget& window, const Calculator& calculator, const DielectricMaterial& material)
+bool holds(const CalculatorForm& form, const Calculator& calculator, const DielectricMaterial& material)
 {
     for (const MaterialFill& fill : calculator.materialFills)
-        if (box(window, fill).text() != qText(material.text(fill.property)))
+        if (form.box(fill.field).text() != qText(material.text(fill.property)))
             return false;
     return true;
 }
@@ -45,11 +37,12 @@ QString whatItFills(const Calculator& calculator)
 
 void chooseMaterial(QWidget& window, const Calculator& calculator)
 {
+    const CalculatorForm form(window, calculator);
     const auto materials = dielectricMaterials();
     QStringList entries;
     int current = 0;
     for (const DielectricMaterial& material : materials) {
-        if (holds(window, calculator, material))
+        if (holds(form, calculator, material))
             current = static_cast<int>(entries.size());
         entries << QString::fromStdString(material.description());
     }
@@ -65,7 +58,7 @@ void chooseMaterial(QWidget& window, const Calculator& calculator)
         return;
     const DielectricMaterial& chosen = materials[static_cast<std::size_t>(entries.indexOf(dialog.textValue()))];
     for (const MaterialFill& fill : calculator.materialFills)
-        box(window, fill).setText(qText(chosen.text(fill.property)));
+        form.setText(fill.field, chosen.text(fill.property));
 }
 
 }  // namespace voltaro

@@ -9,13 +9,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
-#include <array>
 #include <string>
 
-#include "app/calculators/calculator_run.h"
 #include "app/dialogs/design_dialog.h"
 #include "app/dialogs/error_report.h"
 #include "core/design/design_file.h"
+#include "core/design/design_texts.h"
 #include "core/quoted_text.h"
 
 namespace voltaro {
@@ -42,7 +41,7 @@ bool loadAnyway(QWidget& window, const std::filesystem::path& file, std::size_t 
 
 }  // namespace
 
-VanDeGraaffWindow::VanDeGraaffWindow(const CalculatorWindowRow& row, LineSink& log)
+VanDeGraaffWindow::VanDeGraaffWindow(const CalculatorWindowRow& row, ResultsLog& log)
     : CalculatorWindow(row, log),
       openDesignDialog(*this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
                        QStringLiteral(" vdg design (*.vdg)")),
@@ -57,8 +56,9 @@ VanDeGraaffWindow::VanDeGraaffWindow(const CalculatorWindowRow& row, LineSink& l
     designFile_->setObjectName(QStringLiteral("DesignFile"));
     designFile_->setTextFormat(Qt::PlainText);  // a file name is shown as it is
     designFile_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLineEdit* box : designBoxes())
-        connect(box, &QLineEdit::textEdited, designFile_, &QLabel::clear);
+    const CalculatorForm form(*this, row.calculator());
+    for (std::string_view field : designFields)
+        connect(&form.box(field), &QLineEdit::textEdited, designFile_, &QLabel::clear);
 }
 
 VanDeGraaffWindow::~VanDeGraaffWindow() = default;
@@ -67,12 +67,6 @@ void VanDeGraaffWindow::putInputs(const Calculator& calculator, const Inputs& in
 {
     CalculatorWindow::putInputs(calculator, in);
     designFile_->clear();
-}
-
-std::array<QLineEdit*, 6> VanDeGraaffWindow::designBoxes() const
-{
-    return {&control<QLineEdit>("Eradius"),   &control<QLineEdit>("Ewidth"), &control<QLineEdit>("Ediameter"),
-            &control<QLineEdit>("Edistance"), &control<QLineEdit>("Eturns"), &control<QLineEdit>("Evoltage")};
 }
 
 void VanDeGraaffWindow::showDesignFile(const QString& done, const std::filesystem::path& file)
@@ -99,9 +93,10 @@ void VanDeGraaffWindow::loadDesign()
         const DesignTexts texts = readDesign(*file);
         if (const auto line = firstTextNotANumber(texts); line && !loadAnyway(*this, *file, *line, texts[*line]))
             return;
-        const auto boxes = designBoxes();
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(QString::fromStdString(texts[i]));
+        const CalculatorForm form(*this, row().calculator());
+        Inputs in = form.read();
+        setDesignTexts(in, texts);
+        form.write(in);
         showDesignFile(QStringLiteral("Loaded"), *file);
         loaded = true;
     });
@@ -115,7 +110,8 @@ void VanDeGraaffWindow::saveDesign()
     if (!file)
         return;
     runHandler(*this, [&] {
-        const std::filesystem::path written = writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
+        const std::filesystem::path written =
+            writeDesign(*file, designTexts(CalculatorForm(*this, row().calculator()).read()));
         log().addLine(designSavedLine(written));
         showDesignFile(QStringLiteral("Saved"), *file);
     });

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 
 #include "app/calculators/calculator_window.h"
 #include "app/dialogs/design_dialog.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace voltaro {
 
@@ -16,7 +14,7 @@ class VanDeGraaffWindow : public CalculatorWindow {
     Q_OBJECT
 
 public:
-    VanDeGraaffWindow(const CalculatorWindowRow& row, LineSink& log);
+    VanDeGraaffWindow(const CalculatorWindowRow& row, ResultsLog& log);
     ~VanDeGraaffWindow() override;
 
     // The boxes no longer hold the design file named right of File.
@@ -27,8 +25,6 @@ private:
     void saveDesign();
     void closeWindow();
 
-    // The six boxes a design file holds, in the file's order.
-    std::array<QLineEdit*, 6> designBoxes() const;
     // "Loaded design.vdg": where the boxes' texts came from or went to, until one is edited.
     void showDesignFile(const QString& done, const std::filesystem::path& file);
 

@@ -2,9 +2,8 @@
 
 #include <QLabel>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "core/line_sink.h"
 
 class QMainWindow;
 
@@ -34,23 +33,6 @@ private:
     std::vector<std::string> reasons_;
     QString full_;
     int controlsLeft_ = 0;  // the leftmost control's x in the window
-};
-
-// Passes what a calculation reports on to the log, but its warnings to the warning line.
-class WarningSplitter : public LineSink {
-public:
-    WarningSplitter(LineSink& log, WarningLine& line) : log_(log), line_(line) {}
-
-    void addLine(std::string_view text) override { log_.addLine(text); }
-    void addInput(std::string_view name, double value) override { log_.addInput(name, value); }
-    void addQuantity(const QuantityInfo& quantity, long double value) override { log_.addQuantity(quantity, value); }
-    void addCase(const CaseInfo& kind, std::string_view value) override { log_.addCase(kind, value); }
-    void addWarning(std::string_view reason) override { line_.addWarning(reason); }
-    void addCalculation(const Inputs& typed, const CalculationRow& row) override { log_.addCalculation(typed, row); }
-
-private:
-    LineSink& log_;
-    WarningLine& line_;
 };
 
 }  // namespace voltaro

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "app/calculators/calculator_run.h"
+#include "app/calculators/calculator_form.h"
 #include "app/dialogs/error_report.h"
 #include "app/dialogs/image_size.h"
 #include "app/dialogs/save_dialog.h"
@@ -190,7 +190,7 @@ void FieldWindow::saveImageClick()
 void openFieldWindow(QWidget& window, const Calculator& calculator)
 {
     // The calculation's refusals are the picture's, said before any window opens.
-    const field::FieldScene scene = fieldScene(calculator, readInputs(window, calculator));
+    const field::FieldScene scene = fieldScene(calculator, CalculatorForm(window, calculator).read());
     auto* picture = new FieldWindow(scene, &window);
     picture->setAttribute(Qt::WA_DeleteOnClose);
     placeClearOfTheLog(*picture, Resizing::DownToControls);

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 
 #include "app/calculators/calculator_window.h"
 #include "app/calculators/calculator_windows.h"
-#include "app/calculators/radio_group.h"
 #include "app/qt_text.h"
 #include "app/window_setup.h"
 #include "core/number/readable_number.h"
@@ -55,16 +53,6 @@ QString linesText(const HistoryRecord& record)
     for (const std::string& line : record.lines)
         text += QString::fromStdString(line) + u'\n';
     return text;
-}
-
-// The window whose button runs `calculator`.
-const CalculatorWindowRow* windowRunning(const Calculator& calculator)
-{
-    for (const CalculatorWindowRow& row : calculatorTable())
-        for (const CalculateButton& button : row.calculateButtons)
-            if (button.calculator == &calculator)
-                return &row;
-    return nullptr;
 }
 
 // Where a file was left: "Reading 2026-11-01_09-00-00.jsonl stopped after 1 MiB ...".
@@ -308,14 +296,15 @@ void THistory::openSelected()
         return;
     CalculatorWindow& window = windows_.window(*row);
     const Calculator& calc = *record->calculator;
+    // What the record lacks stays as the window has it.
+    Inputs in = CalculatorForm(window, calc).read();
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (record->texts[i])
-            if (auto* box = window.findChild<QLineEdit*>(qText(calc.fields[i].name)))
-                box->setText(QString::fromStdString(*record->texts[i]));
+            in.setText(calc.fields[i].name, *record->texts[i]);
     for (std::size_t i = 0; i < calc.choices.size(); ++i)
         if (record->choices[i])
-            if (auto* group = window.findChild<QGroupBox*>(qText(calc.choices[i].name)))
-                checkItem(*group, *record->choices[i]);
+            in.setChoice(calc.choices[i].name, *record->choices[i]);
+    window.putInputs(calc, in);
     show_(window);
 }
 

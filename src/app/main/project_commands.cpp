@@ -1,6 +1,6 @@
 #include "app/main/project_commands.h"
 
-#include "app/calculators/calculator_run.h"
+#include "app/calculators/calculator_form.h"
 #include "app/calculators/calculator_window.h"
 #include "app/calculators/calculator_windows.h"
 
@@ -27,7 +27,7 @@ std::vector<ProjectEntry> windowsProject(const CalculatorWindows& windows)
         const CalculatorWindow* window = windows.builtWindow(row);
         for (const CalculateButton& button : row.calculateButtons) {
             const Calculator& calc = *button.calculator;
-            entries.push_back({&calc, window ? readInputs(*window, calc) : calc.defaults()});
+            entries.push_back({&calc, window ? CalculatorForm(*window, calc).read() : calc.defaults()});
         }
     }
     return entries;

@@ -11,6 +11,8 @@ ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo), introduction_(memo.t
 
 void ResultsLog::addCalculation(const Inputs& typed, const CalculationRow& row)
 {
+    for (const std::string& line : row.lines)
+        append(line);
     if (copy_)
         copy_->addCalculation(typed, row);
 }
@@ -21,6 +23,13 @@ bool ResultsLog::endsWithLineBreak() const
 }
 
 void ResultsLog::addLine(std::string_view text)
+{
+    append(text);
+    if (copy_)
+        copy_->addLine(text);
+}
+
+void ResultsLog::append(std::string_view text)
 {
     QTextDocument& document = *memo_.document();
     const bool atLineStart = endsWithLineBreak();
@@ -38,8 +47,6 @@ void ResultsLog::addLine(std::string_view text)
 
     memo_.setTextCursor(end);
     memo_.ensureCursorVisible();
-    if (copy_)
-        copy_->addLine(text);
 }
 
 std::string ResultsLog::text() const

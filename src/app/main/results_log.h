@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculation.h"
 #include "core/line_sink.h"
 
 class QPagedPaintDevice;
@@ -14,18 +15,22 @@ namespace voltaro {
 // The results log: every calculator's lines, appended at the end of the main
 // window's text box, which the user may also edit freely. What the box holds
 // when the log is made is its introduction.
-class ResultsLog : public LineSink {
+class ResultsLog : public LineSink, public CalculationSink {
 public:
+    // What the log is copied to: the session's files.
+    class Copy : public LineSink, public CalculationSink {};
+
     explicit ResultsLog(QPlainTextEdit& memo);
 
-    // Hands each appended text and each calculation to `copy` as well (the
-    // session's files), or, when null, to nothing more.
-    void copyTo(LineSink* copy) { copy_ = copy; }
+    // Hands each appended text and each calculation to `copy` as well, or,
+    // when null, to nothing more.
+    void copyTo(Copy* copy) { copy_ = copy; }
 
     // Starts a new line unless the text already ends with a line break, moves
     // the insertion point to the end and scrolls there. A selection is
     // cancelled, its text left alone; the insertion cannot be undone.
     void addLine(std::string_view text) override;
+    // Appends the calculation's lines as addLine does, and hands it on whole.
     void addCalculation(const Inputs& typed, const CalculationRow& row) override;
 
     // True when the text is empty or ends with a line break. Only the last
@@ -43,9 +48,11 @@ public:
     void print(QPagedPaintDevice& device) const;
 
 private:
+    void append(std::string_view text);
+
     QPlainTextEdit& memo_;
     QString introduction_;
-    LineSink* copy_ = nullptr;
+    Copy* copy_ = nullptr;
 };
 
 }  // namespace voltaro

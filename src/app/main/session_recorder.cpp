@@ -63,6 +63,8 @@ void SessionRecorder::addLine(std::string_view text)
 
 void SessionRecorder::addCalculation(const Inputs& typed, const CalculationRow& row)
 {
+    for (const std::string& line : row.lines)
+        file_.addLine(line);
     history_.addLine(historyRecordLine(historyTime(std::time(nullptr)), typed, row));
     if (!timer_.isActive())
         timer_.start();

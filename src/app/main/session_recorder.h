@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/line_sink.h"
+#include "app/main/results_log.h"
 #include "core/log/session_file.h"
 
 class QWidget;
@@ -19,14 +19,15 @@ namespace voltaro {
 // a second of the append, when the program quits (the
 // termination signal included), when the desktop session ends, and when the
 // recorder goes. A program that crashes loses at most the last second or two.
-class SessionRecorder : public QObject, public LineSink {
+class SessionRecorder : public QObject, public ResultsLog::Copy {
 public:
     // The session file in `folder`, named by the time of this call. The first
     // failed write is reported over `window`.
     SessionRecorder(std::filesystem::path folder, QWidget& window);
     ~SessionRecorder() override;
 
-    // Only gather; a timer writes.
+    // Only gather; a timer writes. A calculation's lines go to the session
+    // file, the calculation as a record to the history file.
     void addLine(std::string_view text) override;
     void addCalculation(const Inputs& typed, const CalculationRow& row) override;
 

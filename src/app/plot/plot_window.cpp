@@ -8,7 +8,7 @@
 #include <array>
 #include <charconv>
 
-#include "app/calculators/calculator_run.h"
+#include "app/calculators/calculator_form.h"
 #include "app/calculators/calculator_table.h"
 #include "app/dialogs/error_report.h"
 #include "app/dialogs/image_size.h"
@@ -463,12 +463,12 @@ void PlotWindow::saveDataClick()
 void openPlotWindow(QWidget& window, const Calculator& calculator)
 {
     auto use = [&window, &calculator](std::string_view field, const std::string& text) {
-        window.findChild<QLineEdit*>(qText(field))->setText(qText(text));
-        for (const CalculateButton& button : windowOf(calculator)->calculateButtons)
+        CalculatorForm(window, calculator).setText(field, text);
+        for (const CalculateButton& button : windowRunning(calculator)->calculateButtons)
             if (button.calculator == &calculator)
-                return window.findChild<QPushButton*>(qText(button.button))->click();
+                return findControl<QPushButton>(window, button.button).click();
     };
-    auto* plot = new PlotWindow(calculator, readInputs(window, calculator), std::move(use), &window);
+    auto* plot = new PlotWindow(calculator, CalculatorForm(window, calculator).read(), std::move(use), &window);
     plot->setAttribute(Qt::WA_DeleteOnClose);
     placeClearOfTheLog(*plot, Resizing::DownToControls);
     plot->show();
