@@ -4,13 +4,10 @@
 #include <QtTest/QTest>
 #include <string>
 
-#include "support/case_name.h"
 #include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
-
-using testing_support::PrintTo;
 
 // What voltaro-calc prints for a calculator and NAME=TEXT arguments.
 QStringList printedBy(const QString& calculator, const QStringList& texts)
@@ -29,6 +26,11 @@ struct SecondButtonCase {
     const char* calculator;
     const char* answer;  // the line that answers the question
 };
+
+void PrintTo(const SecondButtonCase& c, std::ostream* os)
+{
+    *os << c.window;
+}
 
 // "What thickness stands 50 kV?" in one step: the voltage typed, then Return,
 // or Tab to the button and Space.

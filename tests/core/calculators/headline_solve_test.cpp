@@ -15,6 +15,7 @@ namespace voltaro {
 namespace {
 
 using testing_support::Changes;
+using testing_support::PrintTo;
 using testing_support::run;
 
 struct BackwardCase {
