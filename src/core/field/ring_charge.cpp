@@ -11,6 +11,10 @@ namespace {
 constexpr double twoOverPi = 2 / std::numbers::pi;
 constexpr double nearAxis = 1e-4;  // of the distance
 
+// The mean converges quadratically: once its two terms differ by this
+// fraction, the next step leaves an error of its square, below the rounding.
+constexpr double meanSettled = 0x1p-27;
+
 // In double inside, three times faster than Boost's default of long double and
 // precise enough for a solve to 10^-5; NaN and ∞ stay as they are, for the
 // solver to refuse, instead of being thrown.
@@ -69,6 +73,64 @@ PotentialAndField ringPotentialAndField(const Ring& ring, double r, double z)
         fieldR = r / 2 * (2 * dz * dz - a * a) / (axisSquared * axisSquared * std::sqrt(axisSquared));
     }
     return {twoOverPi * bigK / rho1, fieldR, fieldZ};
+}
+
+// Gauss's arithmetic-geometric mean (DLMF 19.8.1 and 19.8.6; M. Abramowitz and
+// I. A. Stegun, Handbook of Mathematical Functions, 1964, 17.6).
+MeanAndSum completeIntegralsMean(double complement, double modulusSquared)
+{
+    double a = 1;
+    double b = complement;
+    double sum = modulusSquared / 2;
+    double weight = 0.5;
+    for (;;) {
+        const double c = (a - b) / 2;
+        const double next = (a + b) / 2;
+        b = std::sqrt(a * b);
+        a = next;
+        weight *= 2;
+        sum += weight * c * c;
+        if (!(c > meanSettled * a))  // NaN stops too
+            return {a, sum};
+    }
+}
+
+void RingCharges::add(const Ring& ring, double charge)
+{
+    radii_.push_back(ring.radius);
+    heights_.push_back(ring.height);
+    charges_.push_back(charge);
+}
+
+// Smythe's forms as in ringPotentialAndField, with (2/π)·K / ρ1 = 1 / (mean·ρ1)
+// and (2/π)·E / ρ1 = (1 − sum) / (mean·ρ1).
+PotentialAndField RingCharges::at(double r, double z) const
+{
+    PotentialAndField total{0, 0, 0};
+    for (std::size_t j = 0; j < radii_.size(); ++j) {
+        const double a = radii_[j];
+        const double dz = z - heights_[j];
+        const double sum = r + a;
+        const double difference = r - a;
+        const double rho1Squared = sum * sum + dz * dz;
+        const double rho2Squared = difference * difference + dz * dz;
+        const double rho1 = std::sqrt(rho1Squared);
+        const MeanAndSum m = completeIntegralsMean(std::sqrt(rho2Squared / rho1Squared), 4 * a * r / rho1Squared);
+        const double first = 1 / (m.mean * rho1);
+        const double second = (1 - m.sum) * first;
+        const double fieldZ = dz * second / rho2Squared;
+        double fieldR = 0;
+        if (r > nearAxis * rho1) {
+            fieldR = (first - (a * a - r * r + dz * dz) * second / rho2Squared) / (2 * r);
+        } else {
+            const double axisSquared = a * a + dz * dz;
+            fieldR = r / 2 * (2 * dz * dz - a * a) / (axisSquared * axisSquared * std::sqrt(axisSquared));
+        }
+        total.potential += charges_[j] * first;
+        total.fieldR += charges_[j] * fieldR;
+        total.fieldZ += charges_[j] * fieldZ;
+    }
+    return total;
 }
 
 }  // namespace voltaro::field

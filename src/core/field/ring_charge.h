@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace voltaro::field {
 
 // A ring of charge on the axis of symmetry: radius a (0 for a point charge on
@@ -21,5 +23,28 @@ double ringPotential(const Ring& ring, double r, double z);
 
 // The potential and the field at (r, z) of a unit ring charge.
 PotentialAndField ringPotentialAndField(const Ring& ring, double r, double z);
+
+// The arithmetic-geometric mean of 1 and k′ with Σ 2^(n−1)·c_n² over its steps
+// (c_0² = k², c_(n+1) = half the difference of the two means): K(k) = π / (2·mean)
+// and E(k) = K(k)·(1 − sum), K and E together to the last digits or so.
+struct MeanAndSum {
+    double mean;
+    double sum;
+};
+MeanAndSum completeIntegralsMean(double complement, double modulusSquared);
+
+// Many ring charges, each with its charge: their potential and field at a
+// point, K and E taken together by the mean rather than by Carlson's forms, in
+// a third of the time, for a picture's many points.
+class RingCharges {
+public:
+    void add(const Ring& ring, double charge);
+    PotentialAndField at(double r, double z) const;
+
+private:
+    std::vector<double> radii_;
+    std::vector<double> heights_;
+    std::vector<double> charges_;
+};
 
 }  // namespace voltaro::field
