@@ -1,5 +1,6 @@
 #include "core/field/ring_charge.h"
 
+#include <emmintrin.h>
 #include <boost/math/special_functions/ellint_rd.hpp>
 #include <boost/math/special_functions/ellint_rf.hpp>
 #include <cmath>
@@ -102,35 +103,106 @@ void RingCharges::add(const Ring& ring, double charge)
     charges_.push_back(charge);
 }
 
+namespace {
+
 // Smythe's forms as in ringPotentialAndField, with (2/π)·K / ρ1 = 1 / (mean·ρ1)
 // and (2/π)·E / ρ1 = (1 − sum) / (mean·ρ1).
+PotentialAndField meanRing(double a, double height, double r, double z)
+{
+    const double dz = z - height;
+    const double sum = r + a;
+    const double difference = r - a;
+    const double rho1Squared = sum * sum + dz * dz;
+    const double rho2Squared = difference * difference + dz * dz;
+    const double rho1 = std::sqrt(rho1Squared);
+    const MeanAndSum m = completeIntegralsMean(std::sqrt(rho2Squared / rho1Squared), 4 * a * r / rho1Squared);
+    const double first = 1 / (m.mean * rho1);
+    const double second = (1 - m.sum) * first;
+    const double fieldZ = dz * second / rho2Squared;
+    double fieldR = 0;
+    if (r > nearAxis * rho1) {
+        fieldR = (first - (a * a - r * r + dz * dz) * second / rho2Squared) / (2 * r);
+    } else {
+        const double axisSquared = a * a + dz * dz;
+        fieldR = r / 2 * (2 * dz * dz - a * a) / (axisSquared * axisSquared * std::sqrt(axisSquared));
+    }
+    return {first, fieldR, fieldZ};
+}
+
+// Two rings at once in the two lanes every x86-64 processor has (SSE2).
+using Pair = double __attribute__((vector_size(16)));
+using PairMask = decltype(Pair{} < Pair{});
+
+Pair root(Pair x)
+{
+    return _mm_sqrt_pd(x);
+}
+
+// Steps of the mean both lanes take, branch-free: enough for k' down to 0.01,
+// a point within a hundredth of ρ1 of a ring, which is then taken ring by ring.
+constexpr int pairedMeanSteps = 8;
+
+}  // namespace
+
 PotentialAndField RingCharges::at(double r, double z) const
 {
-    PotentialAndField total{0, 0, 0};
-    for (std::size_t j = 0; j < radii_.size(); ++j) {
-        const double a = radii_[j];
-        const double dz = z - heights_[j];
-        const double sum = r + a;
-        const double difference = r - a;
-        const double rho1Squared = sum * sum + dz * dz;
-        const double rho2Squared = difference * difference + dz * dz;
-        const double rho1 = std::sqrt(rho1Squared);
-        const MeanAndSum m = completeIntegralsMean(std::sqrt(rho2Squared / rho1Squared), 4 * a * r / rho1Squared);
-        const double first = 1 / (m.mean * rho1);
-        const double second = (1 - m.sum) * first;
-        const double fieldZ = dz * second / rho2Squared;
-        double fieldR = 0;
-        if (r > nearAxis * rho1) {
-            fieldR = (first - (a * a - r * r + dz * dz) * second / rho2Squared) / (2 * r);
-        } else {
-            const double axisSquared = a * a + dz * dz;
-            fieldR = r / 2 * (2 * dz * dz - a * a) / (axisSquared * axisSquared * std::sqrt(axisSquared));
+    const std::size_t count = radii_.size();
+    const std::size_t paired = count - count % 2;
+    Pair potential{0, 0};
+    Pair fieldR{0, 0};
+    Pair fieldZ{0, 0};
+    PairMask aside{0, 0};  // a lane beside a ring or on the axis
+    const double overTwoR = 1 / (2 * r);
+    for (std::size_t j = 0; j < paired; j += 2) {
+        const Pair a{radii_[j], radii_[j + 1]};
+        const Pair dz = z - Pair{heights_[j], heights_[j + 1]};
+        const Pair sum = r + a;
+        const Pair difference = r - a;
+        const Pair rho1Squared = sum * sum + dz * dz;
+        const Pair rho2Squared = difference * difference + dz * dz;
+        const Pair rho1 = root(rho1Squared);
+        const Pair overRho1Squared = 1 / rho1Squared;
+        Pair mean{1, 1};
+        Pair b = root(rho2Squared * overRho1Squared);
+        Pair total = 2 * a * r * overRho1Squared;
+        Pair c{0, 0};
+        double weight = 0.5;
+        for (int step = 0; step < pairedMeanSteps; ++step) {
+            c = (mean - b) / 2;
+            const Pair next = (mean + b) / 2;
+            b = root(mean * b);
+            mean = next;
+            weight *= 2;
+            total += weight * c * c;
+            const PairMask settled = c <= meanSettled * mean;
+            if (settled[0] != 0 && settled[1] != 0)
+                break;
         }
-        total.potential += charges_[j] * first;
-        total.fieldR += charges_[j] * fieldR;
-        total.fieldZ += charges_[j] * fieldZ;
+        aside |= ~(c <= meanSettled * mean) | (r <= nearAxis * rho1);
+        const Pair first = 1 / (mean * rho1);
+        const Pair secondOverRho2Squared = (1 - total) * first / rho2Squared;
+        const Pair q{charges_[j], charges_[j + 1]};
+        potential += q * first;
+        fieldR += q * ((first - (a * a - r * r + dz * dz) * secondOverRho2Squared) * overTwoR);
+        fieldZ += q * (dz * secondOverRho2Squared);
     }
-    return total;
+    PotentialAndField sum{potential[0] + potential[1], fieldR[0] + fieldR[1], fieldZ[0] + fieldZ[1]};
+    if (aside[0] != 0 || aside[1] != 0) {
+        sum = {0, 0, 0};
+        for (std::size_t j = 0; j < paired; ++j) {
+            const PotentialAndField f = meanRing(radii_[j], heights_[j], r, z);
+            sum.potential += charges_[j] * f.potential;
+            sum.fieldR += charges_[j] * f.fieldR;
+            sum.fieldZ += charges_[j] * f.fieldZ;
+        }
+    }
+    for (std::size_t j = paired; j < count; ++j) {
+        const PotentialAndField f = meanRing(radii_[j], heights_[j], r, z);
+        sum.potential += charges_[j] * f.potential;
+        sum.fieldR += charges_[j] * f.fieldR;
+        sum.fieldZ += charges_[j] * f.fieldZ;
+    }
+    return sum;
 }
 
 }  // namespace voltaro::field

@@ -84,8 +84,9 @@ TEST(CompleteIntegralsMean, ApproachesTheLogarithmicLimitsBesideTheRing)
 }
 
 // The sum of rings by the mean gives what each ring by Carlson's forms gives,
-// near the axis (where the field across takes its limit), beside a thin ring,
-// in its plane and far away.
+// near the axis (where the field across takes its limit), beside a ring (down
+// to where the mean takes more steps than two rings at once do), in its plane
+// and far away; an odd number of rings, so that one is taken alone.
 TEST(RingCharges, MatchTheRingsOneByOne)
 {
     const std::vector<std::pair<Ring, double>> rings{
@@ -97,8 +98,9 @@ TEST(RingCharges, MatchTheRingsOneByOne)
         double r;
         double z;
     };
-    const std::vector<Point> points{{0, 50}, {1e-7, 80}, {1e-3, 100}, {30.001, 100}, {30, 100.002}, {29.5, 100.5},
-                                    {15, 0}, {45, 100},  {2.5, 120},  {500, 300},    {1e5, -3e4},   {0.002, 10}};
+    const std::vector<Point> points{{0, 50},       {1e-7, 80},  {1e-3, 100},      {30.001, 100}, {30, 100.002},
+                                    {29.5, 100.5}, {15, 0},     {45, 100},        {2.5, 120},    {500, 300},
+                                    {1e5, -3e4},   {0.002, 10}, {30, 100 + 1e-12}};
     for (const Point& p : points) {
         PotentialAndField want{0, 0, 0};
         for (const auto& [ring, charge] : rings) {
