@@ -138,8 +138,8 @@ Pair root(Pair x)
     return _mm_sqrt_pd(x);
 }
 
-// Steps of the mean both lanes take, branch-free: enough for k' down to 0.01,
-// a point within a hundredth of ρ1 of a ring, which is then taken ring by ring.
+// The most steps of the mean two lanes take together, stopping once both have
+// settled: enough for k' down to 10^-12; a point nearer a ring is summed ring by ring.
 constexpr int pairedMeanSteps = 8;
 
 }  // namespace
