@@ -383,10 +383,22 @@ FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings sur
     rings_ = std::move(solved.discretisation.rings);
     charges_.assign(solved.charges.data(), solved.charges.data() + solved.charges.rows());
     potentialError_ = solved.potentialError;
-    for (std::size_t j = 0; j < rings_.size(); ++j) {
-        mapped_.add(rings_[j], charges_[j]);
+    // Each electrode's charges and their images are a group, far from most of a map's points.
+    for (std::size_t i = 0; i < electrodes_.size(); ++i) {
+        std::vector<Ring> own;
+        std::vector<Ring> images;
+        std::vector<double> charges;
+        std::vector<double> opposite;
+        for (std::size_t j = 0; j < rings_.size(); ++j)
+            if (solved.discretisation.points[j].owner == i) {
+                own.push_back(rings_[j]);
+                images.push_back(image(rings_[j]));
+                charges.push_back(charges_[j]);
+                opposite.push_back(-charges_[j]);
+            }
+        mapped_.addGroup(own, charges);
         if (surroundings_ == Surroundings::EarthedFloor)
-            mapped_.add(image(rings_[j]), -charges_[j]);
+            mapped_.addGroup(images, opposite);
     }
     refinements_ = solved.refinements;
 

@@ -1,6 +1,7 @@
 #include "core/field/ring_charge.h"
 
 #include <emmintrin.h>
+#include <algorithm>
 #include <boost/math/special_functions/ellint_rd.hpp>
 #include <boost/math/special_functions/ellint_rf.hpp>
 #include <cmath>
@@ -15,6 +16,11 @@ constexpr double nearAxis = 1e-4;  // of the distance
 // The mean converges quadratically: once its two terms differ by this
 // fraction, the next step leaves an error of its square, below the rounding.
 constexpr double meanSettled = 0x1p-27;
+
+// A group is taken as its multipoles from beyond its reach over this, where
+// the series falls at least as fast as 2^-l, and to this share of its total charge's.
+constexpr double farEnough = 0.5;
+constexpr double multipoleTolerance = 1e-13;
 
 // In double inside, three times faster than Boost's default of long double and
 // precise enough for a solve to 10^-5; NaN and ∞ stay as they are, for the
@@ -96,11 +102,43 @@ MeanAndSum completeIntegralsMean(double complement, double modulusSquared)
     }
 }
 
-void RingCharges::add(const Ring& ring, double charge)
+void RingCharges::addGroup(const std::vector<Ring>& rings, const std::vector<double>& charges)
 {
-    radii_.push_back(ring.radius);
-    heights_.push_back(ring.height);
-    charges_.push_back(charge);
+    if (rings.empty())
+        return;
+    Group group{radii_.size(), radii_.size() + rings.size(), 0, 0, {}};
+    double lowest = rings.front().height;
+    double highest = lowest;
+    for (const Ring& ring : rings) {
+        lowest = std::min(lowest, ring.height);
+        highest = std::max(highest, ring.height);
+    }
+    group.middle = (lowest + highest) / 2;
+    for (const Ring& ring : rings)
+        group.reach = std::max(group.reach, std::hypot(ring.radius, ring.height - group.middle));
+    // Each moment in units of the reach's power, which keeps any size in range.
+    group.moments.assign(mostMultipoles + 1, 0);
+    for (std::size_t j = 0; j < rings.size(); ++j) {
+        radii_.push_back(rings[j].radius);
+        heights_.push_back(rings[j].height);
+        charges_.push_back(charges[j]);
+        // q·(ρ'/reach)^l·P_l(cos θ'), P_l by Bonnet's recursion.
+        const double up = rings[j].height - group.middle;
+        const double distance = std::hypot(rings[j].radius, up);
+        const double cosine = distance > 0 ? up / distance : 1;
+        const double scale = group.reach > 0 ? distance / group.reach : 0;
+        double before = 0;
+        double legendre = 1;
+        double power = charges[j];
+        for (int l = 0; l <= mostMultipoles; ++l) {
+            group.moments[static_cast<std::size_t>(l)] += power * legendre;
+            const double next = ((2 * l + 1) * cosine * legendre - l * before) / (l + 1);
+            before = legendre;
+            legendre = next;
+            power *= scale;
+        }
+    }
+    groups_.push_back(std::move(group));
 }
 
 namespace {
@@ -144,16 +182,15 @@ constexpr int pairedMeanSteps = 8;
 
 }  // namespace
 
-PotentialAndField RingCharges::at(double r, double z) const
+PotentialAndField RingCharges::direct(std::size_t first, std::size_t end, double r, double z) const
 {
-    const std::size_t count = radii_.size();
-    const std::size_t paired = count - count % 2;
+    const std::size_t paired = end - (end - first) % 2;
     Pair potential{0, 0};
     Pair fieldR{0, 0};
     Pair fieldZ{0, 0};
     PairMask aside{0, 0};  // a lane beside a ring or on the axis
     const double overTwoR = 1 / (2 * r);
-    for (std::size_t j = 0; j < paired; j += 2) {
+    for (std::size_t j = first; j < paired; j += 2) {
         const Pair a{radii_[j], radii_[j + 1]};
         const Pair dz = z - Pair{heights_[j], heights_[j + 1]};
         const Pair sum = r + a;
@@ -189,18 +226,69 @@ PotentialAndField RingCharges::at(double r, double z) const
     PotentialAndField sum{potential[0] + potential[1], fieldR[0] + fieldR[1], fieldZ[0] + fieldZ[1]};
     if (aside[0] != 0 || aside[1] != 0) {
         sum = {0, 0, 0};
-        for (std::size_t j = 0; j < paired; ++j) {
+        for (std::size_t j = first; j < paired; ++j) {
             const PotentialAndField f = meanRing(radii_[j], heights_[j], r, z);
             sum.potential += charges_[j] * f.potential;
             sum.fieldR += charges_[j] * f.fieldR;
             sum.fieldZ += charges_[j] * f.fieldZ;
         }
     }
-    for (std::size_t j = paired; j < count; ++j) {
+    for (std::size_t j = paired; j < end; ++j) {
         const PotentialAndField f = meanRing(radii_[j], heights_[j], r, z);
         sum.potential += charges_[j] * f.potential;
         sum.fieldR += charges_[j] * f.fieldR;
         sum.fieldZ += charges_[j] * f.fieldZ;
+    }
+    return sum;
+}
+
+// The ring's potential averaged about the axis is Σ ρ'^l·P_l(cos θ')·P_l(cos θ) / ρ^(l+1)
+// beyond ρ' (J. D. Jackson, Classical Electrodynamics, 3rd ed., 1999, §3.3 and
+// 3.6); −∂/∂z of P_l(cos θ) / ρ^(l+1) is (l+1)·P_(l+1)(cos θ) / ρ^(l+2) and
+// −∂/∂r is sin θ·P'_(l+1)(cos θ) / ρ^(l+2), with P'_(l+1) = (l+1)·P_l + cos θ·P'_l.
+PotentialAndField RingCharges::multipoles(const Group& group, double r, double z)
+{
+    const double up = z - group.middle;
+    const double distance = std::hypot(r, up);
+    const double inverse = 1 / distance;
+    const double cosine = up * inverse;
+    const double sine = r * inverse;
+    const double ratio = group.reach * inverse;
+    double potential = 0;
+    double fieldR = 0;
+    double fieldZ = 0;
+    double legendre = 1;     // P_l
+    double next = cosine;    // P_(l+1)
+    double slope = 1;        // P'_(l+1)
+    double power = inverse;  // (reach / ρ)^l / ρ
+    for (int l = 0; l <= mostMultipoles; ++l) {
+        const double moment = group.moments[static_cast<std::size_t>(l)];
+        potential += moment * legendre * power;
+        fieldZ += moment * (l + 1) * next * power * inverse;
+        fieldR += moment * slope * power * inverse;
+        power *= ratio;
+        // The terms left are below (l + 3)² times this share of the total charge's.
+        if ((l + 3) * (l + 3) * power * distance <= multipoleTolerance)
+            break;
+        const double after = ((2 * l + 3) * cosine * next - (l + 1) * legendre) / (l + 2);
+        slope = (l + 2) * next + cosine * slope;
+        legendre = next;
+        next = after;
+    }
+    return {potential, sine * fieldR, fieldZ};
+}
+
+PotentialAndField RingCharges::at(double r, double z) const
+{
+    PotentialAndField sum{0, 0, 0};
+    for (const Group& group : groups_) {
+        const double up = z - group.middle;
+        const PotentialAndField f = (r * r + up * up) * farEnough * farEnough > group.reach * group.reach
+                                        ? multipoles(group, r, z)
+                                        : direct(group.first, group.end, r, z);
+        sum.potential += f.potential;
+        sum.fieldR += f.fieldR;
+        sum.fieldZ += f.fieldZ;
     }
     return sum;
 }

@@ -33,18 +33,34 @@ struct MeanAndSum {
 };
 MeanAndSum completeIntegralsMean(double complement, double modulusSquared);
 
-// Many ring charges, each with its charge: their potential and field at a
-// point, K and E taken together by the mean rather than by Carlson's forms, in
-// a third of the time, for a picture's many points.
+// Many ring charges in groups (an electrode's, or its images'): their potential
+// and field at a point, for a picture's many points. K and E are taken together
+// by the mean rather than by Carlson's forms, in a third of the time; from a
+// point more than twice a group's reach from its middle, the group is taken
+// as its axial multipoles, right to 10^-13 of its total charge's potential and field.
 class RingCharges {
 public:
-    void add(const Ring& ring, double charge);
+    void addGroup(const std::vector<Ring>& rings, const std::vector<double>& charges);
     PotentialAndField at(double r, double z) const;
 
+    // The multipoles a group keeps, the most a point ever takes.
+    static constexpr int mostMultipoles = 64;
+
 private:
+    struct Group {
+        std::size_t first;
+        std::size_t end;
+        double middle;  // on the axis
+        double reach;   // of its farthest ring from the middle
+        std::vector<double> moments;
+    };
+    PotentialAndField direct(std::size_t first, std::size_t end, double r, double z) const;
+    static PotentialAndField multipoles(const Group& group, double r, double z);
+
     std::vector<double> radii_;
     std::vector<double> heights_;
     std::vector<double> charges_;
+    std::vector<Group> groups_;
 };
 
 }  // namespace voltaro::field

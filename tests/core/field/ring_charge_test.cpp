@@ -93,7 +93,7 @@ TEST(RingCharges, MatchTheRingsOneByOne)
         {{30, 100}, 1.5}, {{0, 60}, -0.7}, {{2, 120}, 0.3}, {{30, -100}, -1.5}, {{1e-3, 10}, 2}};
     RingCharges charges;
     for (const auto& [ring, charge] : rings)
-        charges.add(ring, charge);
+        charges.addGroup({ring}, {charge});
     struct Point {
         double r;
         double z;
@@ -114,6 +114,58 @@ TEST(RingCharges, MatchTheRingsOneByOne)
         EXPECT_NEAR(got.potential, want.potential, 1e-13 * std::abs(want.potential)) << p.r << ", " << p.z;
         EXPECT_NEAR(got.fieldR, want.fieldR, 1e-12 * size) << p.r << ", " << p.z;
         EXPECT_NEAR(got.fieldZ, want.fieldZ, 1e-12 * size) << p.r << ", " << p.z;
+    }
+}
+
+}  // namespace
+}  // namespace voltaro::field
+
+namespace voltaro::field {
+namespace {
+
+PotentialAndField ringByRing(const std::vector<Ring>& rings, const std::vector<double>& charges, double r, double z)
+{
+    PotentialAndField want{0, 0, 0};
+    for (std::size_t j = 0; j < rings.size(); ++j) {
+        const PotentialAndField f = ringPotentialAndField(rings[j], r, z);
+        want.potential += charges[j] * f.potential;
+        want.fieldR += charges[j] * f.fieldR;
+        want.fieldZ += charges[j] * f.fieldZ;
+    }
+    return want;
+}
+
+// A group seen from further than twice its reach is taken as its multipoles:
+// the charges of a torus's tube (and of its image below a floor), of both
+// signs, seen from just beyond that, from every side, on the axis and from afar.
+TEST(RingCharges, AGroupSeenFromAfarIsItsMultipolesToTheLastDigits)
+{
+    for (const double centre : {100.0, -100.0}) {
+        std::vector<Ring> rings;
+        std::vector<double> charges;
+        double total = 0;
+        for (int k = 0; k < 23; ++k) {
+            const double angle = 2 * pi * k / 23;
+            rings.push_back({30 + 5 * std::cos(angle), centre + 5 * std::sin(angle)});
+            charges.push_back(1 + 0.8 * std::sin(3 * angle));
+            total += std::abs(charges.back());
+        }
+        RingCharges group;
+        group.addGroup(rings, charges);
+        const double reach = std::hypot(35.0, 5.0);
+        for (const double distance : {2.001 * reach, 2.5 * reach, 4 * reach, 30 * reach, 1e4 * reach})
+            for (int k = 0; k <= 12; ++k) {
+                const double angle = pi * k / 12;  // from the axis above round to the axis below
+                const double r = distance * std::sin(angle);
+                const double z = centre + distance * std::cos(angle);
+                const PotentialAndField want = ringByRing(rings, charges, r, z);
+                const PotentialAndField got = group.at(r, z);
+                const double potentialScale = total / distance;
+                const double fieldScale = potentialScale / distance;
+                EXPECT_NEAR(got.potential, want.potential, 1e-13 * potentialScale) << distance << ", " << angle;
+                EXPECT_NEAR(got.fieldR, want.fieldR, 1e-13 * fieldScale) << distance << ", " << angle;
+                EXPECT_NEAR(got.fieldZ, want.fieldZ, 1e-13 * fieldScale) << distance << ", " << angle;
+            }
     }
 }
 
