@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 #include <algorithm>
+#include <array>
 #include <boost/math/special_functions/ellint_rd.hpp>
 #include <boost/math/special_functions/ellint_rf.hpp>
 #include <cmath>
@@ -21,6 +22,20 @@ constexpr double meanSettled = 0x1p-27;
 // the series falls at least as fast as 2^-l, and to this share of its total charge's.
 constexpr double farEnough = 0.5;
 constexpr double multipoleTolerance = 1e-13;
+
+// Bonnet's recursion (l+2)·P_(l+2) = (2l+3)·cos θ·P_(l+1) − (l+1)·P_l as
+// products, and where the multipoles stop: the terms after the l-th are below
+// (l+3)² times (reach / ρ)^(l+1) of the total charge's.
+constexpr auto multipoleTable(auto entry)
+{
+    std::array<double, RingCharges::mostMultipoles + 1> table{};
+    for (std::size_t l = 0; l < table.size(); ++l)
+        table[l] = entry(static_cast<double>(l));
+    return table;
+}
+constexpr auto bonnetFirst = multipoleTable([](double l) { return (2 * l + 3) / (l + 2); });
+constexpr auto bonnetSecond = multipoleTable([](double l) { return (l + 1) / (l + 2); });
+constexpr auto termsLeftBelow = multipoleTable([](double l) { return multipoleTolerance / ((l + 3) * (l + 3)); });
 
 // In double inside, three times faster than Boost's default of long double and
 // precise enough for a solve to 10^-5; NaN and ∞ stay as they are, for the
@@ -106,7 +121,7 @@ void RingCharges::addGroup(const std::vector<Ring>& rings, const std::vector<dou
 {
     if (rings.empty())
         return;
-    Group group{radii_.size(), radii_.size() + rings.size(), 0, 0, {}};
+    Group group{radii_.size(), radii_.size() + rings.size(), 0, 0, {}, {}};
     double lowest = rings.front().height;
     double highest = lowest;
     for (const Ring& ring : rings) {
@@ -130,7 +145,7 @@ void RingCharges::addGroup(const std::vector<Ring>& rings, const std::vector<dou
         double before = 0;
         double legendre = 1;
         double power = charges[j];
-        for (int l = 0; l <= mostMultipoles; ++l) {
+        for (int l = 0; l <= static_cast<int>(mostMultipoles); ++l) {
             group.moments[static_cast<std::size_t>(l)] += power * legendre;
             const double next = ((2 * l + 1) * cosine * legendre - l * before) / (l + 1);
             before = legendre;
@@ -138,6 +153,9 @@ void RingCharges::addGroup(const std::vector<Ring>& rings, const std::vector<dou
             power *= scale;
         }
     }
+    group.momentsTimesOrder.resize(group.moments.size());
+    for (std::size_t l = 0; l < group.moments.size(); ++l)
+        group.momentsTimesOrder[l] = group.moments[l] * static_cast<double>(l + 1);
     groups_.push_back(std::move(group));
 }
 
@@ -245,37 +263,36 @@ PotentialAndField RingCharges::direct(std::size_t first, std::size_t end, double
 // The ring's potential averaged about the axis is Σ ρ'^l·P_l(cos θ')·P_l(cos θ) / ρ^(l+1)
 // beyond ρ' (J. D. Jackson, Classical Electrodynamics, 3rd ed., 1999, §3.3 and
 // 3.6); −∂/∂z of P_l(cos θ) / ρ^(l+1) is (l+1)·P_(l+1)(cos θ) / ρ^(l+2) and
-// −∂/∂r is sin θ·P'_(l+1)(cos θ) / ρ^(l+2), with P'_(l+1) = (l+1)·P_l + cos θ·P'_l.
-PotentialAndField RingCharges::multipoles(const Group& group, double r, double z)
+// −∂/∂r is sin θ·P'_(l+1)(cos θ) / ρ^(l+2), with P'_(l+2) = (l+2)·P_(l+1) + cos θ·P'_(l+1).
+PotentialAndField RingCharges::multipoles(const Group& group, double r, double up, double distanceSquared)
 {
-    const double up = z - group.middle;
-    const double distance = std::hypot(r, up);
+    const double distance = std::sqrt(distanceSquared);
     const double inverse = 1 / distance;
     const double cosine = up * inverse;
-    const double sine = r * inverse;
     const double ratio = group.reach * inverse;
     double potential = 0;
-    double fieldR = 0;
-    double fieldZ = 0;
+    double fieldR = 0;       // times ρ / sin θ
+    double fieldZ = 0;       // times ρ
     double legendre = 1;     // P_l
     double next = cosine;    // P_(l+1)
     double slope = 1;        // P'_(l+1)
     double power = inverse;  // (reach / ρ)^l / ρ
-    for (int l = 0; l <= mostMultipoles; ++l) {
-        const double moment = group.moments[static_cast<std::size_t>(l)];
+    double left = ratio;     // (reach / ρ)^(l+1)
+    for (std::size_t l = 0; l <= mostMultipoles; ++l) {
+        const double moment = group.moments[l];
         potential += moment * legendre * power;
-        fieldZ += moment * (l + 1) * next * power * inverse;
-        fieldR += moment * slope * power * inverse;
-        power *= ratio;
-        // The terms left are below (l + 3)² times this share of the total charge's.
-        if ((l + 3) * (l + 3) * power * distance <= multipoleTolerance)
+        fieldZ += group.momentsTimesOrder[l] * next * power;
+        fieldR += moment * slope * power;
+        if (left <= termsLeftBelow[l])
             break;
-        const double after = ((2 * l + 3) * cosine * next - (l + 1) * legendre) / (l + 2);
-        slope = (l + 2) * next + cosine * slope;
+        power *= ratio;
+        left *= ratio;
+        const double after = bonnetFirst[l] * cosine * next - bonnetSecond[l] * legendre;
+        slope = static_cast<double>(l + 2) * next + cosine * slope;
         legendre = next;
         next = after;
     }
-    return {potential, sine * fieldR, fieldZ};
+    return {potential, r * inverse * inverse * fieldR, inverse * fieldZ};
 }
 
 PotentialAndField RingCharges::at(double r, double z) const
@@ -283,8 +300,9 @@ PotentialAndField RingCharges::at(double r, double z) const
     PotentialAndField sum{0, 0, 0};
     for (const Group& group : groups_) {
         const double up = z - group.middle;
-        const PotentialAndField f = (r * r + up * up) * farEnough * farEnough > group.reach * group.reach
-                                        ? multipoles(group, r, z)
+        const double distanceSquared = r * r + up * up;
+        const PotentialAndField f = distanceSquared * farEnough * farEnough > group.reach * group.reach
+                                        ? multipoles(group, r, up, distanceSquared)
                                         : direct(group.first, group.end, r, z);
         sum.potential += f.potential;
         sum.fieldR += f.fieldR;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace voltaro::field {
@@ -44,7 +45,7 @@ public:
     PotentialAndField at(double r, double z) const;
 
     // The multipoles a group keeps, the most a point ever takes.
-    static constexpr int mostMultipoles = 64;
+    static constexpr std::size_t mostMultipoles = 64;
 
 private:
     struct Group {
@@ -53,9 +54,10 @@ private:
         double middle;  // on the axis
         double reach;   // of its farthest ring from the middle
         std::vector<double> moments;
+        std::vector<double> momentsTimesOrder;  // each times l + 1
     };
     PotentialAndField direct(std::size_t first, std::size_t end, double r, double z) const;
-    static PotentialAndField multipoles(const Group& group, double r, double z);
+    static PotentialAndField multipoles(const Group& group, double r, double up, double distanceSquared);
 
     std::vector<double> radii_;
     std::vector<double> heights_;
