@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,9 +54,11 @@ std::string fieldMapText(const Calculator& calc, const Request& request)
 {
     const Calculating calculating;
     const field::FieldScene scene = fieldScene(calc, request.texts);
-    const field::FieldSolution solution(scene.electrodes, scene.surroundings);
+    const auto solution = scene.solution
+                              ? scene.solution
+                              : std::make_shared<const field::FieldSolution>(scene.electrodes, scene.surroundings);
     const field::FieldMap map = field::computeFieldMap(
-        solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
+        *solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
         request.grid.value_or(field::pictureGrid), nullptr, std::max(1U, std::thread::hardware_concurrency()));
     return fieldMapCsv(map);
 }

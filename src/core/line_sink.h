@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace voltaro {
 
 class Inputs;
 struct CalculationRow;
+namespace field {
+class FieldSolution;
+}
 
 // Where a calculator appends its lines: the results log of the main window, or
 // standard output of the command-line companion. Texts are UTF-8.
@@ -28,6 +32,8 @@ public:
     virtual void AddInput(std::string_view /*name*/, double /*value*/) {}
     // A result as the calculation holds it, in the unit of its line.
     virtual void AddQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
+    // The field a calculation solved, for a picture of it to take rather than solve again.
+    virtual void AddFieldSolution(const std::shared_ptr<const field::FieldSolution>& /*solution*/) {}
     // The shape a result took: one of `kind.values`.
     virtual void AddCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
     // Why a builder cannot make what the results describe, as the end of a
