@@ -81,7 +81,7 @@ TForm0::TForm0(const Windows& windows) : ui(setUpControls<Ui::TForm0>(*this)), l
         connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
     }
     addMoreCalculators(*ui->Button5, calculatorTable(), show, {ui->History1, ui->Openproject1, ui->Saveproject1});
-    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::Memo1ContextPopup);
+    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &TForm0::showLogMenu);
     // The platform turns the Menu key into a context menu event; Shift+F10 is
     // the other key users know for it.
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ui->Memo1);
@@ -103,7 +103,7 @@ TForm0::TForm0(const Windows& windows) : ui(setUpControls<Ui::TForm0>(*this)), l
 TForm0::~TForm0() = default;
 
 // Qt's own editing commands, and below them the log's.
-void TForm0::Memo1ContextPopup(const QPoint& position)
+void TForm0::showLogMenu(const QPoint& position)
 {
     const std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu());
     menu->addSeparator();

@@ -114,7 +114,7 @@ void TForm1::Save1Click()
         return;
     runHandler(*this, [&] {
         const std::filesystem::path written = writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
-        log().AddLine(designSavedLine(written));
+        log().addLine(designSavedLine(written));
         showDesignFile(QStringLiteral("Saved"), *file);
     });
 }

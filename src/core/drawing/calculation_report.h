@@ -15,11 +15,11 @@ namespace voltaro {
 // numbers a cutting template is drawn from.
 class CalculationReport : public LineSink {
 public:
-    void AddLine(std::string_view) override {}
-    void AddInput(std::string_view name, double value) override;
-    void AddQuantity(const QuantityInfo& quantity, long double value) override;
-    void AddCase(const CaseInfo& kind, std::string_view value) override;
-    void AddFieldSolution(const std::shared_ptr<const field::FieldSolution>& solution) override
+    void addLine(std::string_view) override {}
+    void addInput(std::string_view name, double value) override;
+    void addQuantity(const QuantityInfo& quantity, long double value) override;
+    void addCase(const CaseInfo& kind, std::string_view value) override;
+    void addFieldSolution(const std::shared_ptr<const field::FieldSolution>& solution) override
     {
         solution_ = solution;
     }
