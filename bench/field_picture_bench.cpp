@@ -1,9 +1,12 @@
-// The picture of the field: from a solved field to the picture painted, with
-// the coarse map the window draws first and with the whole 256 × 256 map, for
-// the toroid calculator's default toroid and the electrode assembly's default
-// three shapes; and the solve with the coarse picture, what a press of
-// "Field..." waits for before anything is drawn. Wall-clock time, as the whole
-// map spans the processors.
+// The picture of the field after a calculation, as the window draws it: from
+// the solved field to the coarse 32 × 32 map painted (`firstPicture`), and on
+// to the whole 256 × 256 map painted after it (`wholePicture`), for the toroid
+// calculator's default toroid and the electrode assembly's default three
+// shapes; the solve with the coarse picture, what a press of "Field..." waits
+// for before anything is drawn; and the whole picture of a column of ever
+// more spheres, how the time grows with the charges. Wall-clock time, as the
+// whole map spans the processors; the CPU time is the whole process's, which
+// a machine loaded by other work lengthens far less.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -39,10 +42,17 @@ void paint(FieldView& view, const std::shared_ptr<const field::FieldSolution>& s
     view.draw(painter, canvas.size(), true);
 }
 
-void picture(benchmark::State& state)
+// What the window draws, one after the other: the coarse picture, then the whole one.
+void drawPictures(FieldView& view, const std::shared_ptr<const field::FieldSolution>& solution, double voltage,
+                  bool whole, QImage& canvas)
 {
-    const field::FieldScene scene = sceneOf(static_cast<int>(state.range(0)));
-    const int grid = static_cast<int>(state.range(1));
+    paint(view, solution, voltage, field::coarseGrid, canvas);
+    if (whole)
+        paint(view, solution, voltage, field::pictureGrid, canvas);
+}
+
+void pictureOf(benchmark::State& state, const field::FieldScene& scene, bool whole)
+{
     auto solution = std::make_shared<const field::FieldSolution>(scene.electrodes, scene.surroundings);
     FieldView view;
     view.resize(800, 480);
@@ -50,14 +60,52 @@ void picture(benchmark::State& state)
     view.setSolution(solution);
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        paint(view, solution, scene.voltage, grid, canvas);
+        drawPictures(view, solution, scene.voltage, whole, canvas);
     state.counters["charges"] = solution->chargeCount();
 }
-BENCHMARK(picture)
-    ->ArgsProduct({{0, 1}, {voltaro::field::coarseGrid, voltaro::field::pictureGrid}})
-    ->ArgNames({"assembly", "grid"})
+
+void firstPicture(benchmark::State& state)
+{
+    pictureOf(state, sceneOf(static_cast<int>(state.range(0))), false);
+}
+BENCHMARK(firstPicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("assembly")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+void wholePicture(benchmark::State& state)
+{
+    pictureOf(state, sceneOf(static_cast<int>(state.range(0))), true);
+}
+BENCHMARK(wholePicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("assembly")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// A column of spheres of 10 cm radius, 30 cm apart, above the floor.
+void wholePictureOfSpheres(benchmark::State& state)
+{
+    field::FieldScene scene;
+    for (int i = 0; i < state.range(0); ++i)
+        scene.electrodes.push_back(field::Electrode::sphere(10, 20 + 30 * i));
+    scene.voltage = 100;
+    pictureOf(state, scene, true);
+}
+BENCHMARK(wholePictureOfSpheres)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->ArgName("spheres")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void solveAndCoarsePicture(benchmark::State& state)
 {
@@ -72,7 +120,13 @@ void solveAndCoarsePicture(benchmark::State& state)
         paint(view, solution, scene.voltage, field::coarseGrid, canvas);
     }
 }
-BENCHMARK(solveAndCoarsePicture)->Arg(0)->Arg(1)->ArgName("assembly")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(solveAndCoarsePicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("assembly")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,9 +54,11 @@ std::string fieldMapText(const Calculator& calc, const Request& request)
 {
     const Calculating calculating;
     const field::FieldScene scene = fieldScene(calc, request.texts);
-    const field::FieldSolution solution(scene.electrodes, scene.surroundings);
+    const auto solution = scene.solution
+                              ? scene.solution
+                              : std::make_shared<const field::FieldSolution>(scene.electrodes, scene.surroundings);
     const field::FieldMap map = field::computeFieldMap(
-        solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
+        *solution, scene.voltage, field::defaultArea(scene.electrodes, scene.surroundings),
         request.grid.value_or(field::pictureGrid), nullptr, std::max(1U, std::thread::hardware_concurrency()));
     return fieldMapCsv(map);
 }
@@ -223,8 +226,8 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
                 return calculationRefused(*calc, error, err);
             }
             try {
-                // Ctrl-C waits for a write under way, so the file is whole or untouched.
-                const OutputWrite writing;
+                // Outside the calculating span Ctrl-C already waits for the write,
+                // so the file is whole or untouched (and a second hold would wait forever).
                 saveAtomically(*request.fieldMapFile, csv);
             } catch (const Error& error) {
                 return fileError(out, err, *request.fieldMapFile, error);

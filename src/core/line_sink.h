@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "core/quantity.h"
 
 namespace voltaro {
+
+namespace field {
+class FieldSolution;
+}
 
 // Where a calculator appends its lines: the results log of the main window, or
 // standard output of the command-line companion. Texts are UTF-8.
@@ -25,6 +30,8 @@ public:
     virtual void addInput(std::string_view /*name*/, double /*value*/) {}
     // A result as the calculation holds it, in the unit of its line.
     virtual void addQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
+    // The field a calculation solved, for a picture of it to take rather than solve again.
+    virtual void addFieldSolution(const std::shared_ptr<const field::FieldSolution>& /*solution*/) {}
     // The shape a result took: one of `kind.values`.
     virtual void addCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
     // Why a builder cannot make what the results describe, as the end of a

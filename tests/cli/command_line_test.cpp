@@ -671,7 +671,8 @@ TEST_F(CommandLineTemplateTest, FieldMapWritesEveryPointWithEveryDigit)
         std::istringstream fields(line);
         fields >> r >> comma >> z >> comma >> potential >> comma >> strength;
         ASSERT_TRUE(fields && fields.eof()) << line;
-        const field::PotentialAndField expected = solution.potentialAndField(r, z);
+        // Every digit of the map's own sums, which agree with the read-out's to 10^-15.
+        const field::PotentialAndField expected = solution.mappedPotentialAndField(r, z);
         EXPECT_EQ(potential, expected.potential * 250) << line;
         EXPECT_EQ(strength, std::hypot(expected.fieldR, expected.fieldZ) * 250) << line;
         ++points;

@@ -42,8 +42,9 @@ QRgb colourOf(double fraction)
     const double t = std::clamp(fraction, 0.0, 1.0) * (ramp.size() - 1);
     const auto k = std::min(static_cast<std::size_t>(t), ramp.size() - 2);
     const double f = t - static_cast<double>(k);
+    // Rounded half up as lround rounds these values, which are never negative, but inline.
     const auto mix = [&](std::size_t c) {
-        return static_cast<int>(std::lround(ramp[k][c] + f * (ramp[k + 1][c] - ramp[k][c])));
+        return static_cast<int>(ramp[k][c] + f * (ramp[k + 1][c] - ramp[k][c]) + 0.5);
     };
     return qRgb(mix(0), mix(1), mix(2));
 }
@@ -53,17 +54,29 @@ const QColor electrodeEdge(40, 44, 52);
 const QColor lineColour(20, 40, 110, 190);
 const QColor markColour(0, 150, 255);
 
-// The field at (r, z) between the map's points; NaN outside it or beside a point not computed.
-double sampled(const field::FieldMap& map, double r, double z)
+// Where a pixel's row or column falls between the map's points: the point
+// before it and the fraction of the way to the next; none outside the map.
+struct Between {
+    int index;
+    double fraction;
+};
+
+std::optional<Between> between(double at, double from, double to, int n)
 {
-    const double u = (r - map.area.rMin) / (map.area.rMax - map.area.rMin) * (map.n - 1);
-    const double v = (z - map.area.zMin) / (map.area.zMax - map.area.zMin) * (map.n - 1);
-    if (!(u >= 0 && u <= map.n - 1 && v >= 0 && v <= map.n - 1))
-        return std::nan("");
-    const int i = std::min(static_cast<int>(u), map.n - 2);
-    const int j = std::min(static_cast<int>(v), map.n - 2);
-    const double s = u - i;
-    const double t = v - j;
+    const double u = (at - from) / (to - from) * (n - 1);
+    if (!(u >= 0 && u <= n - 1))
+        return std::nullopt;
+    const int i = std::min(static_cast<int>(u), n - 2);
+    return Between{i, u - i};
+}
+
+// The field between the map's points; NaN beside a point not computed.
+double sampled(const field::FieldMap& map, Between across, Between up)
+{
+    const int i = across.index;
+    const int j = up.index;
+    const double s = across.fraction;
+    const double t = up.fraction;
     return (1 - t) * ((1 - s) * map.field(i, j) + s * map.field(i + 1, j)) +
            t * ((1 - s) * map.field(i, j + 1) + s * map.field(i + 1, j + 1));
 }
@@ -176,12 +189,24 @@ QImage FieldView::colours(const Frame& f, QSize pixels) const
     const double top = topField();
     if (!map_ || !(top > 0))
         return image;
+    const field::FieldMap& map = *map_;
+    // Each column falls at one place across the map whatever the row.
+    std::vector<std::optional<Between>> columns(static_cast<std::size_t>(pixels.width()));
+    for (int x = 0; x < pixels.width(); ++x) {
+        const double across = f.x0 + (x + 0.5) / pixels.width() * (f.x1 - f.x0);
+        columns[static_cast<std::size_t>(x)] = between(std::abs(across), map.area.rMin, map.area.rMax, map.n);
+    }
     for (int y = 0; y < pixels.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double z = f.z1 - (y + 0.5) / pixels.height() * (f.z1 - f.z0);
+        const std::optional<Between> up = between(z, map.area.zMin, map.area.zMax, map.n);
+        if (!up)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
-            const double across = f.x0 + (x + 0.5) / pixels.width() * (f.x1 - f.x0);
-            const double strength = sampled(*map_, std::abs(across), z);
+            const std::optional<Between>& across = columns[static_cast<std::size_t>(x)];
+            if (!across)
+                continue;
+            const double strength = sampled(map, *across, *up);
             if (std::isfinite(strength))
                 line[x] = colourOf(strength / top);
         }

@@ -77,6 +77,15 @@ void FieldWindow::solve()
     job->window = this;
     job_ = job;
     ui->Lstatus->setText(QStringLiteral("Computing the field..."));
+    if (scene_.solution) {
+        // Solved by the calculation: mapped once the window has its size.
+        hand(job, [solution = scene_.solution](FieldWindow& window) {
+            window.solution_ = solution;
+            window.ui->Picture->setSolution(solution);
+            window.remap();
+        });
+        return;
+    }
     QThreadPool::globalInstance()->start([job, scene = scene_] {
         try {
             auto solution = std::make_shared<const field::FieldSolution>(scene.electrodes, scene.surroundings);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/calculators/shape_list.h"
@@ -108,14 +109,16 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored surfaceFactor = in.number("surface_factor", out);
     const Stored density = readRelativeAirDensity(in, out);
 
-    const field::FieldSolution solution = [&] {
+    const auto solved = [&] {
         try {
-            return field::FieldSolution(shapes,
-                                        isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
+            return std::make_shared<const field::FieldSolution>(
+                shapes, isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
         } catch (const Error& error) {
             throw Error(error.kind(), error.message(), std::string(shapesField));
         }
     }();
+    out.addFieldSolution(solved);
+    const field::FieldSolution& solution = *solved;
     const field::FieldAt highest = solution.highestField();  // kV/cm per kV
     std::size_t highestOn = 0;
     for (std::size_t i = 0; i < shapes.size(); ++i)

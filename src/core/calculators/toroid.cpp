@@ -1,6 +1,7 @@
 #include "core/calculators/toroid.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/errors.h"
@@ -74,15 +75,18 @@ void calculate(const Inputs& in, LineSink& out)
                     "The height must be more than half the tube diameter: the toroid would touch the floor", "height");
 
     // Isolated, the height only places the picture's centre.
-    const field::FieldSolution solution = [&] {
+    const auto solved = [&] {
         try {
-            return field::FieldSolution({field::Electrode::torus(outer.value(), tube.value(), height.value())},
-                                        isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
+            return std::make_shared<const field::FieldSolution>(
+                std::vector{field::Electrode::torus(outer.value(), tube.value(), height.value())},
+                isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
         } catch (const Error& error) {
             // What the engine cannot settle is a toroid too near the floor, or too thin for its size.
             throw Error(error.kind(), error.message(), isolated ? "tube_diameter" : "height");
         }
     }();
+    out.addFieldSolution(solved);
+    const field::FieldSolution& solution = *solved;
     const field::FieldAt highest = solution.highestField();  // kV/cm per kV
     const Extended perKilovolt{highest.field};
     const Stored capacitancePicofarads{Extended(solution.capacitance())};

@@ -42,7 +42,7 @@ void computeRows(const FieldSolution& solution, double voltage, FieldMap& map, c
             return;
         const double z = map.z(row);
         for (int column = 0; column < map.n; ++column) {
-            const PotentialAndField f = solution.potentialAndField(map.r(column), z);
+            const PotentialAndField f = solution.mappedPotentialAndField(map.r(column), z);
             const auto at = static_cast<std::size_t>(row * map.n + column);
             map.potentials[at] = f.potential * voltage;
             map.fields[at] = std::hypot(f.fieldR, f.fieldZ) * std::abs(voltage);

@@ -46,12 +46,14 @@ field::FieldScene toroidScene(const Inputs&, const CalculationReport& report)
     return {{field::Electrode::torus(report.input("outer_diameter"), report.input("tube_diameter"),
                                      report.input("height"))},
             surroundings(report),
-            report.input("voltage")};
+            report.input("voltage"),
+            report.fieldSolution()};
 }
 
 field::FieldScene assemblyScene(const Inputs& inputs, const CalculationReport& report)
 {
-    return {readShapeList(inputs.text("shapes"), "shapes"), surroundings(report), report.input("voltage")};
+    return {readShapeList(inputs.text("shapes"), "shapes"), surroundings(report), report.input("voltage"),
+            report.fieldSolution()};
 }
 
 }  // namespace voltaro

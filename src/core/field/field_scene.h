@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/calculator.h"
@@ -18,6 +19,8 @@ struct FieldScene {
     std::vector<Electrode> electrodes;
     Surroundings surroundings = Surroundings::EarthedFloor;
     double voltage = 0;  // kV
+    // The field as the calculation solved it; none to be solved afresh.
+    std::shared_ptr<const FieldSolution> solution;
 };
 
 }  // namespace field

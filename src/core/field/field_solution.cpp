@@ -383,6 +383,23 @@ FieldSolution::FieldSolution(std::vector<Electrode> electrodes, Surroundings sur
     rings_ = std::move(solved.discretisation.rings);
     charges_.assign(solved.charges.data(), solved.charges.data() + solved.charges.rows());
     potentialError_ = solved.potentialError;
+    // Each electrode's charges and their images are a group, far from most of a map's points.
+    for (std::size_t i = 0; i < electrodes_.size(); ++i) {
+        std::vector<Ring> own;
+        std::vector<Ring> images;
+        std::vector<double> charges;
+        std::vector<double> opposite;
+        for (std::size_t j = 0; j < rings_.size(); ++j)
+            if (solved.discretisation.points[j].owner == i) {
+                own.push_back(rings_[j]);
+                images.push_back(image(rings_[j]));
+                charges.push_back(charges_[j]);
+                opposite.push_back(-charges_[j]);
+            }
+        mapped_.addGroup(own, charges);
+        if (surroundings_ == Surroundings::EarthedFloor)
+            mapped_.addGroup(images, opposite);
+    }
     refinements_ = solved.refinements;
 
     // W = ½·Σ Q·V, and C = 2·W / V² at V = 1.
@@ -470,17 +487,28 @@ double FieldSolution::potential(double r, double z) const
     return chargesPotential(r, z);
 }
 
-PotentialAndField FieldSolution::potentialAndField(double r, double z) const
+template <typename Charges>
+PotentialAndField FieldSolution::outsideOrIn(double r, double z, Charges charges) const
 {
     if (const Electrode* e = inside(r, z))
         return {e->potential, 0, 0};
     if (surroundings_ == Surroundings::EarthedFloor && z <= 0) {
         // The earthed floor is at 0 itself, not at what its images leave of rounding.
-        PotentialAndField onFloor = z < 0 ? PotentialAndField{0, 0, 0} : chargesPotentialAndField(r, z);
+        PotentialAndField onFloor = z < 0 ? PotentialAndField{0, 0, 0} : charges(r, z);
         onFloor.potential = 0;
         return onFloor;
     }
-    return chargesPotentialAndField(r, z);
+    return charges(r, z);
+}
+
+PotentialAndField FieldSolution::potentialAndField(double r, double z) const
+{
+    return outsideOrIn(r, z, [this](double across, double up) { return chargesPotentialAndField(across, up); });
+}
+
+PotentialAndField FieldSolution::mappedPotentialAndField(double r, double z) const
+{
+    return outsideOrIn(r, z, [this](double across, double up) { return mapped_.at(across, up); });
 }
 
 double FieldSolution::chargesPotential(double r, double z) const

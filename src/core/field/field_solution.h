@@ -42,6 +42,9 @@ public:
     // potential and no field.
     double potential(double r, double z) const;
     PotentialAndField potentialAndField(double r, double z) const;
+    // The same with K and E taken together by the arithmetic-geometric mean, a
+    // third of the time and as precise but for the last digits: for maps.
+    PotentialAndField mappedPotentialAndField(double r, double z) const;
 
     // The largest error of the potential on the surfaces between the points
     // where it is matched, as a fraction of the terminal's.
@@ -56,11 +59,14 @@ private:
     const Electrode* inside(double r, double z) const;
     double chargesPotential(double r, double z) const;
     PotentialAndField chargesPotentialAndField(double r, double z) const;
+    template <typename Charges>
+    PotentialAndField outsideOrIn(double r, double z, Charges charges) const;
 
     std::vector<Electrode> electrodes_;
     Surroundings surroundings_;
     std::vector<Ring> rings_;
     std::vector<double> charges_;  // q / (4π·ε0), kV·cm
+    RingCharges mapped_;           // the same with the floor's images
     std::vector<double> electrodeCharges_;
     std::vector<FieldAt> highest_;
     double capacitance_ = 0;

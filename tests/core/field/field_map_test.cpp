@@ -228,6 +228,15 @@ TEST(FieldScene, IsTheCalculationsElectrodesAndVoltage)
     EXPECT_EQ(three.electrodes.size(), 3U);
     EXPECT_EQ(three.surroundings, Surroundings::Isolated);
 
+    // The field comes solved, as the calculation solved it: the picture does not solve it again.
+    for (const FieldScene* solved : {&scene, &three}) {
+        ASSERT_TRUE(solved->solution);
+        const FieldSolution afresh(solved->electrodes, solved->surroundings);
+        EXPECT_EQ(solved->solution->electrodes().size(), solved->electrodes.size());
+        EXPECT_EQ(solved->solution->surroundings(), solved->surroundings);
+        EXPECT_EQ(solved->solution->capacitance(), afresh.capacitance());
+    }
+
     // What stops the calculation stops the picture, with the calculation's message.
     texts.setText("tube_diameter", "40");
     try {
