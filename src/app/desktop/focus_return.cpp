@@ -30,6 +30,9 @@ protected:
         if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             return false;
         auto* window = static_cast<QWidget*>(watched);
+        // A window opened since is where the focus goes.
+        if (type == QEvent::Show && window != returnTo_)
+            returnTo_ = nullptr;
         if (type == QEvent::WindowActivate) {
             lastActive_ = window;
             // A window manager activates the main window after a window closes,
