@@ -218,13 +218,23 @@ TEST_F(WarningLineTest, ShowsTheWarningsOfTheLastCalculationOnly)
     EXPECT_TRUE(line().text().isEmpty());
 
     const qsizetype before = logLines().size();
+    const QSize size = window("Form5").size();
+    const QPoint controlsAt = control<QScrollArea>("Form5", "ClientArea").mapTo(&window("Form5"), QPoint());
     calculate("1000");
     const QString plate =
         "Warning: the capacitor plate, 28.5728 x 28.5728 cm, is larger than its dielectric, 10 x 10 cm";
     const QString disk = "Warning: the disk plate, 32.3309 cm across, is larger than its dielectric, 10 x 10 cm";
-    EXPECT_EQ(line().text(), plate + " (and 1 more)");
-    EXPECT_EQ(line().toolTip(), plate + "\n" + disk);
+    // Every warning whole, each on its own lines, beside the warning icon; the
+    // window as much taller as the lines need, no wider.
+    EXPECT_EQ(line().text(), plate + "\n" + disk);
     EXPECT_TRUE(line().isVisible());
+    EXPECT_TRUE(control<QLabel>("Form5", "Lwarningicon").isVisible());
+    QApplication::processEvents();
+    EXPECT_GE(line().height(), line().heightForWidth(line().width()));
+    EXPECT_GE(line().height(), 2 * line().fontMetrics().lineSpacing());
+    EXPECT_EQ(window("Form5").width(), size.width());
+    EXPECT_LE(line().mapTo(&window("Form5"), QPoint(0, line().height())).y(), window("Form5").height());
+    EXPECT_EQ(control<QScrollArea>("Form5", "ClientArea").mapTo(&window("Form5"), QPoint()), controlsAt);
     const QStringList appended = linesAfter(before - 1);
     EXPECT_TRUE(appended.contains("Margin in the plate:      -9.29 cm")) << appended.join('\n').toStdString();
     EXPECT_FALSE(appended.join('\n').contains("Warning"));
@@ -237,7 +247,37 @@ TEST_F(WarningLineTest, ShowsTheWarningsOfTheLastCalculationOnly)
 
     calculate("38");
     EXPECT_TRUE(line().text().isEmpty());
-    EXPECT_TRUE(line().toolTip().isEmpty());
+    EXPECT_FALSE(control<QLabel>("Form5", "Lwarningicon").isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(window("Form5").size(), size);
+    EXPECT_EQ(control<QScrollArea>("Form5", "ClientArea").size(), QSize(544, 282));
+}
+
+// Air given by the altitude reads no pressure, and the other way round: the
+// box not read is disabled, in every window with air.
+using AirChoice = testing_support::VoltaroTest;
+
+TEST_F(AirChoice, DisablesTheBoxNotRead)
+{
+    int windows = 0;
+    for (const CalculatorWindowRow& row : calculatorTable()) {
+        if (!row.calculator().choice("air_given_by"))
+            continue;
+        ++windows;
+        const std::string name(row.name);
+        const QLineEdit& pressure = control<QLineEdit>(name, "pressure");
+        const QLineEdit& altitude = control<QLineEdit>(name, "altitude");
+        EXPECT_TRUE(pressure.isEnabled()) << name;
+        EXPECT_FALSE(altitude.isEnabled()) << name;
+        control<QRadioButton>(name, "air_given_byItem1").click();
+        EXPECT_FALSE(pressure.isEnabled()) << name;
+        EXPECT_TRUE(altitude.isEnabled()) << name;
+        // Chosen otherwise than by a click, as a project's Open does.
+        checkItem(control<QGroupBox>(name, "air_given_by"), 0);
+        EXPECT_TRUE(pressure.isEnabled()) << name;
+        EXPECT_FALSE(altitude.isEnabled()) << name;
+    }
+    EXPECT_EQ(windows, 5);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -138,6 +140,12 @@ TEST_P(BoxReturn, ReturnInAnEditBoxPressesTheButtonThatCalculatesWithIt)
     int keys = 0;
     for (const std::string& name : c.boxes) {
         auto& box = control<QLineEdit>(c.window, name);
+        // The air's pressure or altitude, each read (and enabled) once chosen.
+        if (auto* air = window(c.window).findChild<QGroupBox*>("air_given_by"))
+            for (QRadioButton* item : air->findChildren<QRadioButton*>())
+                if (!box.isEnabled())
+                    item->click();
+        ASSERT_TRUE(box.isEnabled()) << name;
         box.setFocus();
         QTest::keyClick(&box, ++keys % 2 ? Qt::Key_Return : Qt::Key_Enter);
         EXPECT_EQ(pressed.count(), keys) << name;

@@ -183,6 +183,34 @@ TEST_F(PlotWindowTest, OpensOnTheBoxAfterAListBox)
 // At its designed size where that fits; on a small or scaled-up screen smaller,
 // as far as its controls allow, and wholly on the screen. Where it opens
 // beside the log, LogInSight tests under a window manager.
+// Solve and Use stay under the pointer whatever the solve says, a list of
+// solutions or a message of several lines, and the window keeps its width.
+TEST_F(PlotWindowTest, SolveRowStaysWhereItIsWhenItsMessageChanges)
+{
+    PlotWindow& plot = openPlot("Form4");
+    plot.show();
+    QApplication::processEvents();
+    const int width = plot.width();
+    const QSize chart = plot.findChild<QWidget*>("Chart")->size();
+    const auto where = [&] {
+        QApplication::processEvents();
+        return std::pair(in<QPushButton>(plot, "BSolve").mapTo(&plot, QPoint()),
+                         in<QPushButton>(plot, "BUse").mapTo(&plot, QPoint()));
+    };
+    const auto opened = where();
+    in<QPushButton>(plot, "BSolve").click();
+    ASSERT_TRUE(in<QPushButton>(plot, "BUse").isEnabled());
+    EXPECT_EQ(where(), opened);
+    in<QLineEdit>(plot, "Etarget").setText("1e9");
+    in<QPushButton>(plot, "BSolve").click();
+    const QLabel& message = in<QLabel>(plot, "Lsolve");
+    ASSERT_TRUE(message.text().startsWith("No solution")) << message.text().toStdString();
+    EXPECT_EQ(where(), opened);
+    EXPECT_GE(message.height(), message.heightForWidth(message.width()));
+    EXPECT_EQ(plot.width(), width);
+    EXPECT_EQ(plot.findChild<QWidget*>("Chart")->size(), chart);
+}
+
 TEST_F(PlotWindowTest, OpensOnTheScreen)
 {
     const PlotWindow& plot = openPlot("Form4");

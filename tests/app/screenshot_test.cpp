@@ -52,6 +52,20 @@ std::vector<ScreenshotCase> windowShots()
         cases.push_back({std::string(row.name), fileName(row) + ".png"});
     // The warning line under the buttons.
     cases.push_back({"Form5", "plate_capacitor_warning.png", "Form5Warning", {{"Ec", "1000"}}, "Button1"});
+    // The "More..." calculators after a calculation, and one with a warning.
+    for (const CalculatorWindowRow& row : calculatorTable())
+        if (row.mainWindowButton.empty())
+            cases.push_back({std::string(row.name),
+                             fileName(row) + "_calculated.png",
+                             std::string(row.name) + "Calculated",
+                             {},
+                             std::string(row.calculateButtons.front().button)});
+    const CalculatorWindowRow& dielectric = *findCalculatorWindow("DielectricForm");
+    cases.push_back({"DielectricForm",
+                     "dielectric_warning.png",
+                     "DielectricFormWarning",
+                     {{"thickness", "0"}},
+                     std::string(dielectric.calculateButtons.front().button)});
     return cases;
 }
 

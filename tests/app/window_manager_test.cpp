@@ -1,12 +1,18 @@
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <ostream>
 
 #include "voltaro_fixture.h"
 
@@ -156,6 +162,84 @@ TEST_P(MinimisedUnderAWindowManager, TheMainWindowComesBackWithEveryCalculatorWi
 
 INSTANTIATE_TEST_SUITE_P(Windows, MinimisedUnderAWindowManager, ::testing::Values("Form0", "Form4"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Under a window manager, closing a dialog or a window that a calculator
+// window opened gives the focus back to that window, not to the main window,
+// so that Return then presses that window's buttons, not "More...".
+struct FocusCase {
+    const char* name;
+    const char* window;
+    const char* opens;  // a push button or a menu command of the window
+    Qt::Key closesWith;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os)
+{
+    *os << c.window << " " << c.opens;
+}
+
+class FocusReturnsToTheOpener : public ShownCalculatorWindows, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusReturnsToTheOpener, WhenWhatItOpenedCloses)
+{
+    if (!onX11() || !rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"))
+        GTEST_SKIP() << "needs X11 with a window manager";
+    const FocusCase& c = GetParam();
+    QWidget& opener = window(c.window);
+    openFromMainWindow(*findCalculatorWindow(c.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+
+    // The key goes to what opened once the window manager has activated it,
+    // polled from the event loop a dialog runs; what never became active is
+    // closed at the end, so that no dialog waits for ever.
+    bool pressed = false;
+    bool done = false;
+    QTimer poll;
+    QDeadlineTimer deadline(10'000);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* opened = QApplication::activeWindow();
+        if (opened && opened != &opener && opened->parentWidget() && opened->parentWidget()->window() == &opener) {
+            poll.stop();
+            QTest::keyClick(opened->focusWidget() ? opened->focusWidget() : opened, c.closesWith);
+            pressed = done = true;
+        } else if (deadline.hasExpired()) {
+            poll.stop();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            for (QWidget* child : opener.findChildren<QWidget*>())
+                if (child->isWindow() && child->isVisible())
+                    child->close();
+            done = true;
+        }
+    });
+    poll.start(20);
+    expectingDialog_ = true;
+    if (auto* button = opener.findChild<QPushButton*>(c.opens))
+        button->click();
+    else
+        control<QAction>(c.window, c.opens).trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 15'000));
+    expectingDialog_ = false;
+    ASSERT_TRUE(pressed) << "what " << c.opens << " opened never became active";
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&opener));
+    // And stays so once the window manager has done what it does when a window closes.
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), &opener)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &opener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FocusReturnsToTheOpener,
+                         ::testing::Values(FocusCase{"MaterialCancelled", "DielectricForm", "MaterialButton",
+                                                     Qt::Key_Escape},
+                                           FocusCase{"MaterialChosen", "Form2", "MaterialButton", Qt::Key_Return},
+                                           FocusCase{"DesignSaveCancelled", "Form1", "Save1", Qt::Key_Escape},
+                                           FocusCase{"DesignLoadCancelled", "Form1", "Load1", Qt::Key_Escape},
+                                           FocusCase{"PlotClosed", "SphereGapForm", "PlotButton", Qt::Key_Escape},
+                                           FocusCase{"TemplateClosed", "Form3", "Button2", Qt::Key_Escape}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voltaro

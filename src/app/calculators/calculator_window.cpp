@@ -1,17 +1,44 @@
 #include "app/calculators/calculator_window.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <set>
 #include <string>
 
 #include "app/calculators/calculator_forms.h"
 #include "app/calculators/calculator_run.h"
 #include "app/calculators/material_choice.h"
+#include "app/calculators/radio_group.h"
 #include "app/module/on_demand_windows.h"
+#include "app/qt_text.h"
 #include "app/window_setup.h"
+#include "core/physics/air.h"
 
 namespace voltaro {
+namespace {
+
+// The air is given by its pressure or by the altitude: the box of the other
+// is not read, and is disabled while it is not.
+void enableTheAirChosen(const QWidget& window)
+{
+    auto* choice = window.findChild<QGroupBox*>(qText(airGivenByChoice().name));
+    auto* pressure = window.findChild<QLineEdit*>(qText(airPressureField.name));
+    auto* altitude = window.findChild<QLineEdit*>(qText(airAltitudeField.name));
+    if (!choice || !pressure || !altitude)
+        return;
+    const auto enable = [choice, pressure, altitude] {
+        const bool byAltitude = itemIndex(*choice) == airGivenByAltitude;
+        pressure->setEnabled(!byAltitude);
+        altitude->setEnabled(byAltitude);
+    };
+    for (QRadioButton* item : choice->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        QObject::connect(item, &QRadioButton::toggled, choice, enable);
+    enable();
+}
+
+}  // namespace
 
 CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, ResultsLog& log) : row_(row), log_(log)
 {
@@ -40,6 +67,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, ResultsLog& l
     if (!row.fieldButton.empty())
         connect(&control<QPushButton>(row.fieldButton), &QPushButton::clicked, this,
                 [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
+    enableTheAirChosen(*this);
     if (!row.materialButton.empty())
         connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
                 [this] { chooseMaterial(*this, row_.calculator()); });

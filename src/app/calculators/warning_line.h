@@ -9,17 +9,17 @@ class QMainWindow;
 
 namespace voltaro {
 
-// The line under a calculator window's buttons that says why the design of its
-// last calculation cannot be built; the log never has it. The window grows by
-// the line's height, so that no control moves.
+// The lines under a calculator window's buttons that say why the design of its
+// last calculation cannot be built, each warning whole, wrapped where it is
+// longer than the window is wide, beside the style's warning icon; the log
+// never has them. The window grows by their height, so that no control moves.
 class WarningLine : public QLabel {
 public:
     explicit WarningLine(QMainWindow& window);
 
     // Empties the line, for the next calculation.
     void clearWarnings();
-    // Adds a warning: the line shows the first, with how many more there are,
-    // and its tooltip every one.
+    // Adds a warning, on lines of its own.
     void addWarning(std::string_view reason);
 
 protected:
@@ -27,12 +27,15 @@ protected:
 
 private:
     void refresh();
-    // The first reason as wide as the line is, the middle left out where it is not.
-    void elide();
+    int neededWidth() const;
+    // Makes the window as much taller or shorter as the warnings need.
+    void fitWindow();
 
+    QMainWindow& window_;
+    QLabel* icon_;
     std::vector<std::string> reasons_;
-    QString full_;
     int controlsLeft_ = 0;  // the leftmost control's x in the window
+    int emptyHeight_ = 0;   // the status bar's height without warnings
 };
 
 }  // namespace voltaro

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/calculators/calculator_windows.h"
+#include "app/desktop/focus_return.h"
 #include "app/desktop/minimise_together.h"
 #include "app/main/main_window.h"
 #include "app/main/session_recorder.h"
@@ -50,6 +51,7 @@ std::unique_ptr<Windows> startVoltaro(QApplication& app)
     windows->mainWindow->log().copyTo(windows->sessionLog.get());
     windows->calculatorWindows = std::make_unique<CalculatorWindows>(*windows->mainWindow, windows->mainWindow->log());
     app.setQuitOnLastWindowClosed(true);
+    windows->focusReturn = returnFocusToOpeners(app);
     windows->minimiseTogether = std::make_unique<MinimiseTogether>(*windows->mainWindow, *windows->calculatorWindows);
 
     // Activated as well, for there may be no window manager to do it.

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QApplication;
+class QObject;
 
 namespace voltaro {
 
@@ -22,6 +23,8 @@ struct Windows {
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<CalculatorWindows> calculatorWindows;
     std::unique_ptr<MinimiseTogether> minimiseTogether;
+    // Last, so that the windows are destroyed without it.
+    std::unique_ptr<QObject> focusReturn;
 };
 
 // Start-up: names the application "Voltaro", creates the main window Form0,

@@ -1,5 +1,6 @@
 #include "app/plot/plot_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,11 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     connect(ui->Etarget, &QLineEdit::returnPressed, this, &PlotWindow::solveClick);
     connect(ui->BSolve, &QPushButton::clicked, this, &PlotWindow::solveClick);
     connect(ui->BUse, &QPushButton::clicked, this, &PlotWindow::useClick);
+    connect(ui->CBsolution, &QComboBox::currentTextChanged, ui->CBsolution, &QWidget::setToolTip);
+    // One line high when empty, so that its first message moves nothing.
+    ui->Lsolve->setText(QStringLiteral("X"));
+    ui->Lsolve->setMinimumHeight(ui->Lsolve->heightForWidth(ui->Lsolve->fontMetrics().horizontalAdvance('X') * 4));
+    ui->Lsolve->clear();
     connect(ui->BReset, &QPushButton::clicked, this, [this] { ui->Chart->chart()->zoomReset(); });
     connect(ui->BSaveImage, &QPushButton::clicked, this, &PlotWindow::saveImageClick);
     connect(ui->BSaveData, &QPushButton::clicked, this, &PlotWindow::saveDataClick);
@@ -208,7 +214,21 @@ void PlotWindow::forgetSolutions()
     ui->CBsolution->clear();
     ui->CBsolution->setEnabled(false);
     ui->BUse->setEnabled(false);
-    ui->Lsolve->clear();
+    showSolveMessage({});
+}
+
+void PlotWindow::showSolveMessage(const QString& message)
+{
+    QLabel& line = *ui->Lsolve;
+    const int before = line.height();
+    line.setText(message);
+    if (!isVisible())
+        return;
+    // The window as much taller or shorter as the message's lines, the chart
+    // as it was: the solve row above stays under the pointer.
+    const int after = std::max(line.minimumHeight(), line.heightForWidth(line.width()));
+    if (after != before)
+        resize(width(), height() + after - before);
 }
 
 void PlotWindow::solveClick()
@@ -232,7 +252,7 @@ void PlotWindow::solveClick()
         solved_.emplace(std::move(goal), std::move(widened.result));
     } catch (const Error& error) {
         // A goal the solve cannot start on reads as the solver says it, a refused text as a message box.
-        ui->Lsolve->setText(
+        showSolveMessage(
             qText(error.kind() == ErrorKind::SolveCannotStart ? error.message() : messageBoxText(error.message())));
         return;
     }
@@ -258,7 +278,10 @@ void PlotWindow::solveClick()
                      : QStringLiteral("%1 solutions in the range.").arg(result.solutions.size()));
     for (const std::string& jump : result.jumps)
         said << sentence(jump);
-    ui->Lsolve->setText(said.join(u' '));
+    showSolveMessage(said.join(u' '));
+    // The list keeps its width in the row; its drop-down shows each solution whole.
+    ui->CBsolution->view()->setMinimumWidth(ui->CBsolution->view()->sizeHintForColumn(0) +
+                                            2 * ui->CBsolution->view()->frameWidth());
     ui->CBsolution->setEnabled(!result.solutions.empty());
     ui->BUse->setEnabled(!result.solutions.empty());
     // Its curve shows where it crosses the target.

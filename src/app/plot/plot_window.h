@@ -64,6 +64,8 @@ private:
     void targetChosen();
     void solveClick();
     void useClick();
+    // Shows what the solve found below its row, on as many lines as it needs.
+    void showSolveMessage(const QString& message);
     void forgetSolutions();
     // The target line and the solutions on it, over the curve of the target's quantity.
     void drawSolutions();
