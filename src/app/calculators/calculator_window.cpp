@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/calculators/calculator_run.h"
 #include "app/calculators/material_choice.h"
 #include "app/calculators/radio_group.h"
+#include "app/calculators/shapes_table.h"
 #include "app/module/on_demand_windows.h"
 #include "app/window_setup.h"
 
@@ -43,6 +45,9 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, LineSink& log
     if (!row.fieldButton.empty())
         connect(&control<QPushButton>(row.fieldButton), &QPushButton::clicked, this,
                 [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
+    if (!row.shapesTable.empty())
+        new ShapesTable(control<QTableWidget>(row.shapesTable), control<QLineEdit>("shapes"),
+                        control<QPushButton>("AddShapeButton"), control<QPushButton>("RemoveShapeButton"));
     if (!row.materialButton.empty())
         connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
                 [this] { chooseMaterial(*this, row_.calculator()); });

@@ -43,6 +43,7 @@ public:
 
     void AddLine(std::string_view text) override { log_.AddLine(text); }
     void AddInput(std::string_view name, double value) override { log_.AddInput(name, value); }
+    void AddTextInput(std::string_view name, std::string_view text) override { log_.AddTextInput(name, text); }
     void AddQuantity(const QuantityInfo& quantity, long double value) override { log_.AddQuantity(quantity, value); }
     void AddCase(const CaseInfo& kind, std::string_view value) override { log_.AddCase(kind, value); }
     void AddWarning(std::string_view reason) override { line_.addWarning(reason); }
