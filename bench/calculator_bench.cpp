@@ -26,7 +26,7 @@ using voltaro::Calculator;
 
 class NullSink : public voltaro::LineSink {
 public:
-    void AddLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void addLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 void press(benchmark::State& state, const Calculator* calculator)

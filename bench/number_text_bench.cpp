@@ -1,6 +1,6 @@
 // The number text of one press, against the C library doing the same job:
 // the field conversion against strtold on every default text of every window,
-// FixedText and FormatReal against snprintf on the values, widths and decimals
+// fixedText and formatReal against snprintf on the values, widths and decimals
 // that the calculators write with them.
 #include <benchmark/benchmark.h>
 
@@ -22,14 +22,14 @@ struct Written {
     int decimals;
 };
 
-// What the Van de Graaff and spark gap windows write with FixedText for their default texts.
+// What the Van de Graaff and spark gap windows write with fixedText for their default texts.
 const std::vector<Written> fixedTextMix = {
     {202.5L, 5, 1},        {202.5L, 5, 1},        {96.902652413L, 5, 1}, {3.0871548611L, 6, 2}, {7.5104166667L, 6, 2},
     {1948.8227581L, 6, 2}, {0.4862385321L, 6, 2}, {0.1539234592L, 6, 4}, {1.5201390625L, 6, 4}, {0.6253641987L, 6, 4},
     {65566.934081L, 8, 1}, {53672.461324L, 5, 1}, {55555.555556L, 5, 1},
 };
 
-// What the Leyden jar, two disks and plate capacitor windows write with FormatReal.
+// What the Leyden jar, two disks and plate capacitor windows write with formatReal.
 const std::vector<Written> formatRealMix = {
     {7.0712674132L, 7, 2},  {6.5461893721L, 7, 2},  {5.0L, 7, 2},           {68.548387097L, 7, 2},
     {63.548387097L, 7, 2},  {18.561793512L, 7, 2},  {20.502417865L, 7, 2},  {22.113579201L, 7, 2},
@@ -69,7 +69,7 @@ void strtold(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
 
-// The C library's fixed notation, aligned in the same width, as a string like FixedText's.
+// The C library's fixed notation, aligned in the same width, as a string like fixedText's.
 std::string printed(const Written& w)
 {
     char buffer[64];
@@ -81,7 +81,7 @@ void fixedText(benchmark::State& state, const std::vector<Written>* mix)
 {
     for (auto _ : state)
         for (const Written& w : *mix)
-            benchmark::DoNotOptimize(voltaro::FixedText(w.value, w.width, w.decimals));
+            benchmark::DoNotOptimize(voltaro::fixedText(w.value, w.width, w.decimals));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(mix->size()));
 }
 
@@ -89,7 +89,7 @@ void formatReal(benchmark::State& state, const std::vector<Written>* mix)
 {
     for (auto _ : state)
         for (const Written& w : *mix)
-            benchmark::DoNotOptimize(voltaro::FormatReal(w.value, w.width, w.decimals));
+            benchmark::DoNotOptimize(voltaro::formatReal(w.value, w.width, w.decimals));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(mix->size()));
 }
 

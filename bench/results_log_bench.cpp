@@ -72,7 +72,7 @@ void append(benchmark::State& state, bool repaint, bool sessionFile)
     voltaro::ResultsLog& log = windows->Form0->log();
     log.copyTo(sessionFile ? windows->sessionLog.get() : nullptr);
     for (auto _ : state) {
-        log.AddLine(appendedLine);
+        log.addLine(appendedLine);
         if (repaint)
             QApplication::processEvents();
         state.PauseTiming();
@@ -89,7 +89,7 @@ void sessionFileAddLine(benchmark::State& state)
 {
     voltaro::LineSink& sessionFile = *windows->sessionLog;
     for (auto _ : state)
-        sessionFile.AddLine(appendedLine);
+        sessionFile.addLine(appendedLine);
     windows->sessionLog->write();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 class NullSink : public voltaro::LineSink {
 public:
-    void AddLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void addLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 void bareGap(benchmark::State& state)

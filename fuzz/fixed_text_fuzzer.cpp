@@ -1,7 +1,7 @@
-// FixedText and FormatReal over every 80-bit pattern, widths 0 to 40 and
+// fixedText and formatReal over every 80-bit pattern, widths 0 to 40 and
 // decimals 0 to 20: the text is never shorter than its width, has the shape of
 // its notation, reads back whole with strtold, and lies within the exact bound
-// of the value; FormatReal is FixedText of the value narrowed to the 6-byte
+// of the value; formatReal is fixedText of the value narrowed to the 6-byte
 // real, narrowed here by other means, or the overflow fault.
 
 #include <algorithm>
@@ -37,7 +37,7 @@ void check(bool condition, const char* what)
 // pseudo-infinities and pseudo-NaNs are invalid operands and give a NaN, a
 // signalling NaN turns quiet, a pseudo-denormal counts as the denormal-range
 // value its significand spells. No arithmetic ever produces the odd ones, but
-// FixedText must not make more of them than the unit does.
+// fixedText must not make more of them than the unit does.
 long double canonical(long double raw)
 {
     static volatile long double one = 1.0L;
@@ -151,9 +151,9 @@ void checkExponential(std::string_view body, long double v, int width)
 
 void checkFixedText(long double raw, long double v, int width, int decimals)
 {
-    const std::string text = voltaro::FixedText(raw, width, decimals);
+    const std::string text = voltaro::fixedText(raw, width, decimals);
     check(text.size() >= static_cast<std::size_t>(width), "never shorter than its width");
-    check(text == voltaro::FixedText(v, width, decimals), "an odd pattern reads as the unit reads it");
+    check(text == voltaro::fixedText(v, width, decimals), "an odd pattern reads as the unit reads it");
     const std::string_view body = withoutBlanks(text);
     const bool exponential = std::isfinite(v) && std::fabs(v) >= exponentialFrom;
     // The exponential form of a positive value starts with a blank of its own.
@@ -188,7 +188,7 @@ void checkFormatReal(long double raw, long double v, int width, int decimals)
 {
     const bool overflows = !std::isfinite(v) || std::fabs(v) >= 0x1p127L - 0x1p86L;
     try {
-        const std::string text = voltaro::FormatReal(raw, width, decimals);
+        const std::string text = voltaro::formatReal(raw, width, decimals);
         check(!overflows, "overflows from 2^127 - 2^86 on");
         long double expected = 0.0L;
         if (v != 0 && std::fabs(v) >= 0x1p-128L - 0x1p-169L)
@@ -196,7 +196,7 @@ void checkFormatReal(long double raw, long double v, int width, int decimals)
         const long double widened = voltaro::Real48::narrow(raw).widen();
         check(widened == expected && std::signbit(widened) == std::signbit(expected),
               "narrowed to 40 bits, halves away, below 2^-128 to +0");
-        check(text == voltaro::FixedText(widened, width, decimals), "FixedText of the widened value");
+        check(text == voltaro::fixedText(widened, width, decimals), "fixedText of the widened value");
     } catch (const voltaro::Error& error) {
         check(overflows, "no overflow below 2^127 - 2^86");
         check(error.kind() == voltaro::ErrorKind::Overflow && error.message() == "Floating point overflow",

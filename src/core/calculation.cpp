@@ -49,10 +49,10 @@ const CalculationRow& RowRecorder::failed(std::string message)
     return row_;
 }
 
-void RowRecorder::AddLine(std::string_view text)
+void RowRecorder::addLine(std::string_view text)
 {
     if (alsoTo_)
-        alsoTo_->AddLine(text);
+        alsoTo_->addLine(text);
     // The strings of the last row are written over, so that a row of as many
     // lines as the one before costs no allocation.
     for (;;) {
@@ -68,10 +68,10 @@ void RowRecorder::AddLine(std::string_view text)
     }
 }
 
-void RowRecorder::AddInput(std::string_view name, double value)
+void RowRecorder::addInput(std::string_view name, double value)
 {
     if (alsoTo_)
-        alsoTo_->AddInput(name, value);
+        alsoTo_->addInput(name, value);
     const Calculator& calc = *row_.calculator;
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (calc.fields[i].name == name) {
@@ -86,10 +86,10 @@ void RowRecorder::AddInput(std::string_view name, double value)
     throw std::logic_error(std::string(calc.name) + " reported an input it does not have: " + std::string(name));
 }
 
-void RowRecorder::AddTextInput(std::string_view name, std::string_view text)
+void RowRecorder::addTextInput(std::string_view name, std::string_view text)
 {
     if (alsoTo_)
-        alsoTo_->AddTextInput(name, text);
+        alsoTo_->addTextInput(name, text);
     const Calculator& calc = *row_.calculator;
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (calc.fields[i].name == name) {
@@ -99,10 +99,10 @@ void RowRecorder::AddTextInput(std::string_view name, std::string_view text)
     throw std::logic_error(std::string(calc.name) + " reported an input it does not have: " + std::string(name));
 }
 
-void RowRecorder::AddQuantity(const QuantityInfo& quantity, long double value)
+void RowRecorder::addQuantity(const QuantityInfo& quantity, long double value)
 {
     if (alsoTo_)
-        alsoTo_->AddQuantity(quantity, value);
+        alsoTo_->addQuantity(quantity, value);
     const auto& listed = row_.calculator->quantities;
     for (std::size_t i = nextQuantity_; i < listed.size(); ++i)
         if (listed[i].name == quantity.name) {
@@ -114,10 +114,10 @@ void RowRecorder::AddQuantity(const QuantityInfo& quantity, long double value)
                            " reported an unlisted or out-of-order quantity: " + std::string(quantity.name));
 }
 
-void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
+void RowRecorder::addCase(const CaseInfo& kind, std::string_view value)
 {
     if (alsoTo_)
-        alsoTo_->AddCase(kind, value);
+        alsoTo_->addCase(kind, value);
     const auto& listed = row_.calculator->cases;
     for (std::size_t i = 0; i < listed.size(); ++i)
         if (listed[i].name == kind.name)
@@ -130,11 +130,11 @@ void RowRecorder::AddCase(const CaseInfo& kind, std::string_view value)
                            " reported a case it does not list: " + std::string(kind.name) + " " + std::string(value));
 }
 
-void RowRecorder::AddWarning(std::string_view reason)
+void RowRecorder::addWarning(std::string_view reason)
 {
     row_.warnings.emplace_back(reason);
     if (alsoTo_)
-        alsoTo_->AddWarning(reason);
+        alsoTo_->addWarning(reason);
 }
 
 }  // namespace voltaro

@@ -24,7 +24,7 @@ struct CalculationRow {
     // By position in `cases`; empty where not reached.
     std::vector<std::string_view> cases;
     std::vector<std::string> lines;
-    // Why a builder cannot make what it gives, as LineSink::AddWarning has them.
+    // Why a builder cannot make what it gives, as LineSink::addWarning has them.
     std::vector<std::string> warnings;
     // The message of the error that stopped it; empty when it ran to its end.
     std::string fault;
@@ -53,12 +53,12 @@ public:
 
 private:
     void clear();
-    void AddLine(std::string_view text) override;
-    void AddInput(std::string_view name, double value) override;
-    void AddTextInput(std::string_view name, std::string_view text) override;
-    void AddQuantity(const QuantityInfo& quantity, long double value) override;
-    void AddCase(const CaseInfo& kind, std::string_view value) override;
-    void AddWarning(std::string_view reason) override;
+    void addLine(std::string_view text) override;
+    void addInput(std::string_view name, double value) override;
+    void addTextInput(std::string_view name, std::string_view text) override;
+    void addQuantity(const QuantityInfo& quantity, long double value) override;
+    void addCase(const CaseInfo& kind, std::string_view value) override;
+    void addWarning(std::string_view reason) override;
 
     CalculationRow row_;
     LineSink* alsoTo_;

@@ -54,21 +54,21 @@ Stored storedFieldValue(const std::string& typed, std::string_view field)
 Stored Inputs::number(std::string_view field, LineSink& out) const
 {
     const Stored value = storedFieldValue(text(field), field);
-    out.AddInput(field, value.value());
+    out.addInput(field, value.value());
     return value;
 }
 
 Stored Inputs::length(const FieldInfo& field, LineSink& out) const
 {
     const Stored value = lengthInUnit(text(field.name), field.unit, field.name);
-    out.AddInput(field.name, value.value());
+    out.addInput(field.name, value.value());
     return value;
 }
 
 int Inputs::choice(std::string_view group, LineSink& out) const
 {
     const int index = choice(group);
-    out.AddInput(group, index);
+    out.addInput(group, index);
     return index;
 }
 

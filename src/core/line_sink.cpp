@@ -14,7 +14,7 @@ std::vector<std::string> splitLines(std::string_view text)
     }
 }
 
-void LineList::AddLine(std::string_view text)
+void LineList::addLine(std::string_view text)
 {
     for (auto& line : splitLines(text))
         lines_.push_back(std::move(line));

@@ -23,31 +23,31 @@ public:
     virtual ~LineSink() = default;
     // Appends `text` as a new last line. An empty text gives an empty line; a
     // CR LF inside the text starts a further line.
-    virtual void AddLine(std::string_view text) = 0;
+    virtual void addLine(std::string_view text) = 0;
     // The value an edit box's text was read as, or a radio group's item index.
-    virtual void AddInput(std::string_view /*name*/, double /*value*/) {}
+    virtual void addInput(std::string_view /*name*/, double /*value*/) {}
     // What a box that holds no number was read as, written out in full (the
     // shapes of an assembly, every length in cm with every digit).
-    virtual void AddTextInput(std::string_view /*name*/, std::string_view /*text*/) {}
+    virtual void addTextInput(std::string_view /*name*/, std::string_view /*text*/) {}
     // A result as the calculation holds it, in the unit of its line.
-    virtual void AddQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
+    virtual void addQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
     // The shape a result took: one of `kind.values`.
-    virtual void AddCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
+    virtual void addCase(const CaseInfo& /*kind*/, std::string_view /*value*/) {}
     // Why a builder cannot make what the results describe, as the end of a
     // sentence ("the plate length is 0.00 cm, ..."); never part of the lines.
-    virtual void AddWarning(std::string_view /*reason*/) {}
+    virtual void addWarning(std::string_view /*reason*/) {}
     // A calculation pressed in a window has ended: the texts and choices it
     // read, as typed, and all it reported.
-    virtual void AddCalculation(const Inputs& /*typed*/, const CalculationRow& /*row*/) {}
+    virtual void addCalculation(const Inputs& /*typed*/, const CalculationRow& /*row*/) {}
 };
 
-// The lines that one AddLine of `text` shows in the log.
+// The lines that one addLine of `text` shows in the log.
 std::vector<std::string> splitLines(std::string_view text);
 
 // Keeps the lines in memory, each CR LF inside a text starting a further line.
 class LineList : public LineSink {
 public:
-    void AddLine(std::string_view text) override;
+    void addLine(std::string_view text) override;
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:

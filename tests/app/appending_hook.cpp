@@ -36,7 +36,7 @@ void appendEvery50Ms()
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [form0, record, count = 0]() mutable {
         ++count;
-        form0->log().AddLine("line " + std::to_string(count));
+        form0->log().addLine("line " + std::to_string(count));
         const std::string entry = std::to_string(count) + ' ' + std::to_string(monotonicMs()) + '\n';
         if (::write(record, entry.data(), entry.size()) != static_cast<ssize_t>(entry.size()))
             ::_exit(4);

@@ -204,10 +204,10 @@ TEST_F(LogCommands, CtrlSAndCtrlPInTheMainWindowSaveAndPrint)
 TEST_F(LogCommands, SaveWritesTheTextByteForByteAsUtf8WithLineFeeds)
 {
     const QString introduction = memo().toPlainText();
-    log().AddLine("");
-    log().AddLine("Charging current:   3.09 \u00b5A");
+    log().addLine("");
+    log().addLine("Charging current:   3.09 \u00b5A");
     userTypes(QString::fromUtf8("typed\u00a0by the user"));
-    log().AddLine("\r\nx");
+    log().addLine("\r\nx");
 
     run("Savelogas1", {pick(folder_ / "log.txt")});
 
@@ -293,7 +293,7 @@ TEST_F(LogOnAFullDisk, SaveKeepsTheOldFile)
 {
     writeBytes(disk_ / "log.txt", "old log\n");
     fillUp();
-    log().AddLine(std::string(8000, 'x'));
+    log().addLine(std::string(8000, 'x'));
 
     testing_support::ShownBox seen;
     run("Savelogas1", {pick(disk_ / "log.txt"), press(QMessageBox::Yes), press(QMessageBox::Ok, seen)});
@@ -305,7 +305,7 @@ TEST_F(LogOnAFullDisk, SaveKeepsTheOldFile)
 
 TEST_F(LogCommands, ClearAsksAndCancelKeepsEverything)
 {
-    log().AddLine("x");
+    log().addLine("x");
     userTypes("typed");
     const QString before = memo().toPlainText();
 
@@ -321,14 +321,14 @@ TEST_F(LogCommands, ClearAsksAndCancelKeepsEverything)
 TEST_F(LogCommands, ClearLeavesTheIntroductionAndTheNextLineGoesBelowIt)
 {
     const QString introduction = memo().toPlainText();
-    log().AddLine("x");
+    log().addLine("x");
     userTypes("typed");
 
     run("Clearlog1", {press(QMessageBox::Ok)});
 
     EXPECT_EQ(memo().toPlainText(), introduction);
     EXPECT_FALSE(memo().document()->isUndoAvailable());
-    log().AddLine("y");
+    log().addLine("y");
     EXPECT_EQ(linesAfter(10), QStringList({"y", ""}));
 }
 
@@ -358,11 +358,11 @@ QStringList pdfPages(const QString& pdf)
 TEST_F(LogCommands, PrintsTheTextWrappedWithPageNumbers)
 {
     for (int i = 1; i <= 150; ++i)
-        log().AddLine("Line " + std::to_string(i));
+        log().addLine("Line " + std::to_string(i));
     std::string longLine;
     for (int i = 1; i <= 60; ++i)
         longLine += "word" + std::to_string(i) + " ";
-    log().AddLine(longLine + "end");
+    log().addLine(longLine + "end");
 
     const QString pdf = QString::fromStdString((folder_ / "log.pdf").string());
     {
@@ -397,7 +397,7 @@ TEST_F(LogCommands, EarlierLogsShowsTheChosenFileReadOnlyInAWindowOfItsOwn)
 {
     std::filesystem::create_directories(logs());
     writeBytes(logs() / "2026-01-02_10-00-00.log", "Earlier line\n\u00b5A\n");
-    log().AddLine("this session");
+    log().addLine("this session");
 
     QString folderShown;
     QStringList filters;

@@ -34,15 +34,15 @@ protected:
 
 TEST_F(ResultsLogTest, AnEmptyLogGetsTheLineAndALineBreak)
 {
-    log.AddLine("x");
+    log.addLine("x");
     EXPECT_EQ(memo.toPlainText(), "x\n");
 }
 
 TEST_F(ResultsLogTest, AfterAFinalLineBreakAnEmptyTextIsAnEmptyLine)
 {
     userTypes("intro\n");
-    log.AddLine("");
-    log.AddLine("x");
+    log.addLine("");
+    log.addLine("x");
     EXPECT_EQ(memo.toPlainText(), "intro\n\nx\n");
 }
 
@@ -50,9 +50,9 @@ TEST_F(ResultsLogTest, WithoutAFinalLineBreakTheTextStartsANewLine)
 {
     userTypes("intro\n");
     userTypes("abc");
-    log.AddLine("");
+    log.addLine("");
     EXPECT_EQ(memo.toPlainText(), "intro\nabc\n");
-    log.AddLine("x");
+    log.addLine("x");
     EXPECT_EQ(memo.toPlainText(), "intro\nabc\nx\n");
 }
 
@@ -60,21 +60,21 @@ TEST_F(ResultsLogTest, AfterTheUserDeletedTheFinalLineBreakEachLineStartsWithOne
 {
     userTypes("intro\nabc\n");
     userDeletesLastCharacter();
-    log.AddLine("x");
+    log.addLine("x");
     EXPECT_EQ(memo.toPlainText(), "intro\nabc\nx");
-    log.AddLine("y");
+    log.addLine("y");
     EXPECT_EQ(memo.toPlainText(), "intro\nabc\nx\ny");
 }
 
 TEST_F(ResultsLogTest, CrLfInsideATextGivesFurtherLines)
 {
-    log.AddLine("\r\nRadius: 25.00 cm");
+    log.addLine("\r\nRadius: 25.00 cm");
     EXPECT_EQ(memo.toPlainText(), "\nRadius: 25.00 cm\n");
 }
 
 TEST_F(ResultsLogTest, KeepsTheMicroSign)
 {
-    log.AddLine("Charging current:   3.09 \u00b5A");
+    log.addLine("Charging current:   3.09 \u00b5A");
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("Charging current:   3.09 \u00b5A\n"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ResultsLogTest, ASelectionIsCancelledAndItsTextLeftAlone)
     selection.setPosition(8, QTextCursor::KeepAnchor);
     memo.setTextCursor(selection);
 
-    log.AddLine("x");
+    log.addLine("x");
 
     EXPECT_EQ(memo.toPlainText(), "first line\nsecond line\nx\n");
     EXPECT_FALSE(memo.textCursor().hasSelection());
@@ -96,7 +96,7 @@ TEST_F(ResultsLogTest, ASelectionIsCancelledAndItsTextLeftAlone)
 TEST_F(ResultsLogTest, TheInsertionCannotBeUndone)
 {
     userTypes("typed");
-    log.AddLine("x");
+    log.addLine("x");
     EXPECT_FALSE(memo.document()->isUndoAvailable());
     memo.undo();
     EXPECT_EQ(memo.toPlainText(), "typed\nx");
@@ -107,7 +107,7 @@ TEST_F(ResultsLogTest, ScrollsToShowTheNewestLine)
     memo.resize(300, 100);
     memo.show();
     for (int i = 0; i < 200; ++i)
-        log.AddLine("line");
+        log.addLine("line");
     QApplication::processEvents();
     EXPECT_GT(memo.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect()));
@@ -117,8 +117,8 @@ using MainWindowLog = testing_support::VoltaroTest;
 
 TEST_F(MainWindowLog, TheFirstLinesGoDirectlyBelowTheIntroduction)
 {
-    windows_->mainWindow->log().AddLine("");
-    windows_->mainWindow->log().AddLine("x");
+    windows_->mainWindow->log().addLine("");
+    windows_->mainWindow->log().addLine("x");
     EXPECT_EQ(linesAfter(10), QStringList({"", "x", ""}));
 }
 

@@ -36,9 +36,9 @@ TEST_F(SessionFileOfTheLog, StartingWritesNothing)
 
 TEST_F(SessionFileOfTheLog, AppendedLinesReachItWithinTwoSeconds)
 {
-    log().AddLine("");
-    log().AddLine("Charging current:   3.09 \u00b5A");
-    log().AddLine("\r\nx");
+    log().addLine("");
+    log().addLine("Charging current:   3.09 \u00b5A");
+    log().addLine("\r\nx");
     const std::string expected = "\nCharging current:   3.09 \u00b5A\n\nx\n";
     EXPECT_TRUE(QTest::qWaitFor([&] { return sessionFileText() == expected; }, 2000)) << sessionFileText();
 }
@@ -46,14 +46,14 @@ TEST_F(SessionFileOfTheLog, AppendedLinesReachItWithinTwoSeconds)
 TEST_F(SessionFileOfTheLog, WhatTheUserTypesIsNotAnAppendedLine)
 {
     memo().appendPlainText("typed");
-    log().AddLine("x");
+    log().addLine("x");
     windows_.reset();
     EXPECT_EQ(sessionFileText(), "x\n");
 }
 
 TEST_F(SessionFileOfTheLog, QuittingWritesTheLastLinesAtOnce)
 {
-    log().AddLine("last");
+    log().addLine("last");
     bool writtenAtQuit = false;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window("Form0"),
                      [&] { writtenAtQuit = sessionFileText() == "last\n"; });
@@ -65,7 +65,7 @@ TEST_F(SessionFileOfTheLog, QuittingWritesTheLastLinesAtOnce)
 
 TEST_F(SessionFileOfTheLog, ClosingTheProgramWritesTheLastLines)
 {
-    log().AddLine("last");
+    log().addLine("last");
     windows_.reset();
     EXPECT_EQ(sessionFileText(), "last\n");
 }
@@ -84,9 +84,9 @@ TEST_F(SessionFileOfTheLog, AFailingWriteIsReportedOnceAndItsLinesWrittenLater)
     expectingDialog_ = true;
     reader.start(10);
 
-    log().AddLine("one");
+    log().addLine("one");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 2000));
-    log().AddLine("two");
+    log().addLine("two");
     // What the write timer does, at once.
     windows_->sessionLog->write();
     ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
@@ -94,7 +94,7 @@ TEST_F(SessionFileOfTheLog, AFailingWriteIsReportedOnceAndItsLinesWrittenLater)
     EXPECT_TRUE(shown[0].startsWith(prefix) && shown[0].endsWith(".log: Invalid filename.")) << shown[0].toStdString();
 
     std::filesystem::remove(stateHome_ / "voltaro");
-    log().AddLine("three");
+    log().addLine("three");
     EXPECT_TRUE(QTest::qWaitFor([&] { return sessionFileText() == "one\ntwo\nthree\n"; }, 2000)) << sessionFileText();
     reader.stop();
     expectingDialog_ = false;

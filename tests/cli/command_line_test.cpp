@@ -244,7 +244,7 @@ TEST(CommandLine, CsvSweepOfTheGapMatchesTheLogLines)
         const auto cells = cellsOf(records[i]);
         const std::string separation = cells[1];
         const std::string line = linesOf(calc({"gap", "Edit2=" + separation}).out).at(1);
-        const std::string voltage = FixedText(std::strtod(cells[column].c_str(), nullptr), 5, 1);
+        const std::string voltage = fixedText(std::strtod(cells[column].c_str(), nullptr), 5, 1);
         EXPECT_NE(line.find("d: " + separation + " cm, Spark voltage: " + voltage + " V"), std::string::npos) << line;
     }
     EXPECT_EQ(cellsOf(records.back())[1], "20");

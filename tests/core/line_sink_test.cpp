@@ -19,8 +19,8 @@ TEST(LineSink, CrLfInsideATextStartsFurtherLines)
 TEST(LineSink, ListKeepsEveryLine)
 {
     LineList list;
-    list.AddLine("");
-    list.AddLine("\r\nx");
+    list.addLine("");
+    list.addLine("\r\nx");
     EXPECT_EQ(list.lines(), (Lines{"", "", "x"}));
 }
 

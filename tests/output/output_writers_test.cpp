@@ -59,7 +59,7 @@ const FieldInfo& lastFieldRead(const Calculator& calc)
 {
     class Reads : public LineList {
     public:
-        void AddInput(std::string_view name, double) override { names.emplace_back(name); }
+        void addInput(std::string_view name, double) override { names.emplace_back(name); }
         std::vector<std::string> names;
     } reads;
     calc.run(calc.defaults(), reads);

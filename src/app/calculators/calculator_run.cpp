@@ -39,7 +39,7 @@ void runCalculator(QWidget& window, const Calculator& calculator, LineSink& log)
     const Inputs typed = readInputs(window, calculator);
     RowRecorder recorder(calculator, &log);
     const CalculationRow& row = recorder.run(typed);
-    log.AddCalculation(typed, row);
+    log.addCalculation(typed, row);
     if (recorder.error())
         reportError(window, *recorder.error());
 }

@@ -116,7 +116,7 @@ void VanDeGraaffWindow::saveDesign()
         return;
     runHandler(*this, [&] {
         const std::filesystem::path written = writeDesign(*file, designTexts(readInputs(*this, row().calculator())));
-        log().AddLine(designSavedLine(written));
+        log().addLine(designSavedLine(written));
         showDesignFile(QStringLiteral("Saved"), *file);
     });
 }

@@ -41,13 +41,13 @@ class WarningSplitter : public LineSink {
 public:
     WarningSplitter(LineSink& log, WarningLine& line) : log_(log), line_(line) {}
 
-    void AddLine(std::string_view text) override { log_.AddLine(text); }
-    void AddInput(std::string_view name, double value) override { log_.AddInput(name, value); }
-    void AddTextInput(std::string_view name, std::string_view text) override { log_.AddTextInput(name, text); }
-    void AddQuantity(const QuantityInfo& quantity, long double value) override { log_.AddQuantity(quantity, value); }
-    void AddCase(const CaseInfo& kind, std::string_view value) override { log_.AddCase(kind, value); }
-    void AddWarning(std::string_view reason) override { line_.addWarning(reason); }
-    void AddCalculation(const Inputs& typed, const CalculationRow& row) override { log_.AddCalculation(typed, row); }
+    void addLine(std::string_view text) override { log_.addLine(text); }
+    void addInput(std::string_view name, double value) override { log_.addInput(name, value); }
+    void addTextInput(std::string_view name, std::string_view text) override { log_.addTextInput(name, text); }
+    void addQuantity(const QuantityInfo& quantity, long double value) override { log_.addQuantity(quantity, value); }
+    void addCase(const CaseInfo& kind, std::string_view value) override { log_.addCase(kind, value); }
+    void addWarning(std::string_view reason) override { line_.addWarning(reason); }
+    void addCalculation(const Inputs& typed, const CalculationRow& row) override { log_.addCalculation(typed, row); }
 
 private:
     LineSink& log_;

@@ -82,7 +82,7 @@ MainWindow::MainWindow(const Windows& windows)
         connect(button, &QPushButton::clicked, this, [show, &row] { show(row); });
     }
     addMoreCalculators(*ui->Button5, calculatorTable(), show, {ui->History1, ui->Openproject1, ui->Saveproject1});
-    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &MainWindow::Memo1ContextPopup);
+    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &MainWindow::showLogMenu);
     // The platform turns the Menu key into a context menu event; Shift+F10 is
     // the other key users know for it.
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ui->Memo1);
@@ -104,7 +104,7 @@ MainWindow::MainWindow(const Windows& windows)
 MainWindow::~MainWindow() = default;
 
 // Qt's own editing commands, and below them the log's.
-void MainWindow::Memo1ContextPopup(const QPoint& position)
+void MainWindow::showLogMenu(const QPoint& position)
 {
     const std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu());
     menu->addSeparator();

@@ -27,7 +27,7 @@ public:
     ResultsLog& log() { return log_; }
 
 private:
-    void Memo1ContextPopup(const QPoint& position);
+    void showLogMenu(const QPoint& position);
     void saveLogAs();
     void printLog();
     void clearLog();

@@ -9,10 +9,10 @@ namespace voltaro {
 
 ResultsLog::ResultsLog(QPlainTextEdit& memo) : memo_(memo), introduction_(memo.toPlainText()) {}
 
-void ResultsLog::AddCalculation(const Inputs& typed, const CalculationRow& row)
+void ResultsLog::addCalculation(const Inputs& typed, const CalculationRow& row)
 {
     if (copy_)
-        copy_->AddCalculation(typed, row);
+        copy_->addCalculation(typed, row);
 }
 
 bool ResultsLog::endsWithLineBreak() const
@@ -20,7 +20,7 @@ bool ResultsLog::endsWithLineBreak() const
     return memo_.document()->lastBlock().length() == 1;  // the block holds only its end mark
 }
 
-void ResultsLog::AddLine(std::string_view text)
+void ResultsLog::addLine(std::string_view text)
 {
     QTextDocument& document = *memo_.document();
     const bool atLineStart = endsWithLineBreak();
@@ -39,7 +39,7 @@ void ResultsLog::AddLine(std::string_view text)
     memo_.setTextCursor(end);
     memo_.ensureCursorVisible();
     if (copy_)
-        copy_->AddLine(text);
+        copy_->addLine(text);
 }
 
 std::string ResultsLog::text() const

@@ -25,8 +25,8 @@ public:
     // Starts a new line unless the text already ends with a line break, moves
     // the insertion point to the end and scrolls there. A selection is
     // cancelled, its text left alone; the insertion cannot be undone.
-    void AddLine(std::string_view text) override;
-    void AddCalculation(const Inputs& typed, const CalculationRow& row) override;
+    void addLine(std::string_view text) override;
+    void addCalculation(const Inputs& typed, const CalculationRow& row) override;
 
     // True when the text is empty or ends with a line break. Only the last
     // block is looked at, so it costs the same however long the log has grown.

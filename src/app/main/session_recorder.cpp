@@ -54,16 +54,16 @@ SessionRecorder::~SessionRecorder()
     writeAtTheEnd();
 }
 
-void SessionRecorder::AddLine(std::string_view text)
+void SessionRecorder::addLine(std::string_view text)
 {
-    file_.AddLine(text);
+    file_.addLine(text);
     if (!timer_.isActive())
         timer_.start();
 }
 
-void SessionRecorder::AddCalculation(const Inputs& typed, const CalculationRow& row)
+void SessionRecorder::addCalculation(const Inputs& typed, const CalculationRow& row)
 {
-    history_.AddLine(historyRecordLine(historyTime(std::time(nullptr)), typed, row));
+    history_.addLine(historyRecordLine(historyTime(std::time(nullptr)), typed, row));
     if (!timer_.isActive())
         timer_.start();
 }

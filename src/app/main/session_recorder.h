@@ -27,8 +27,8 @@ public:
     ~SessionRecorder() override;
 
     // Only gather; a timer writes.
-    void AddLine(std::string_view text) override;
-    void AddCalculation(const Inputs& typed, const CalculationRow& row) override;
+    void addLine(std::string_view text) override;
+    void addCalculation(const Inputs& typed, const CalculationRow& row) override;
 
     // Writes what is gathered now; the first failure of the session is shown
     // in a message box, one box however many of its files fail.

@@ -89,9 +89,9 @@ TemplateWindow::TemplateWindow(QWidget& owner)
     connect(ui->ZoomBox, &QComboBox::textActivated, this, &TemplateWindow::zoomTo);
     // A typed zoom is taken on Enter, which an editable box that inserts nothing does not report as activated.
     connect(ui->ZoomBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { zoomTo(ui->ZoomBox->currentText()); });
-    connect(ui->PrintButton, &QPushButton::clicked, this, &TemplateWindow::PrintButtonClick);
-    connect(ui->SavePdfButton, &QPushButton::clicked, this, &TemplateWindow::SavePdfButtonClick);
-    connect(ui->SaveSvgButton, &QPushButton::clicked, this, &TemplateWindow::SaveSvgButtonClick);
+    connect(ui->PrintButton, &QPushButton::clicked, this, &TemplateWindow::printTemplate);
+    connect(ui->SavePdfButton, &QPushButton::clicked, this, &TemplateWindow::chooseAndSavePdf);
+    connect(ui->SaveSvgButton, &QPushButton::clicked, this, &TemplateWindow::chooseAndSaveSvg);
     closeOnEscape(*this);
 }
 
@@ -179,7 +179,7 @@ bool TemplateWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TemplateWindow::PrintButtonClick()
+void TemplateWindow::printTemplate()
 {
     runHandler(*this, [this] {
         const PagePlan plan = planPages(drawing_, paper());
@@ -193,7 +193,7 @@ void TemplateWindow::PrintButtonClick()
     });
 }
 
-void TemplateWindow::SavePdfButtonClick()
+void TemplateWindow::chooseAndSavePdf()
 {
     runHandler(*this, [this] {
         planPages(drawing_, paper());  // a drawing refused for this paper asks for no file
@@ -203,7 +203,7 @@ void TemplateWindow::SavePdfButtonClick()
     });
 }
 
-void TemplateWindow::SaveSvgButtonClick()
+void TemplateWindow::chooseAndSaveSvg()
 {
     runHandler(*this, [this] {
         if (const auto file = chooseFileToSave(*this, QStringLiteral("SaveSvgDialog"), QString(), proposedFile(".svg"),

@@ -35,9 +35,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PrintButtonClick();
-    void SavePdfButtonClick();
-    void SaveSvgButtonClick();
+    void printTemplate();
+    void chooseAndSavePdf();
+    void chooseAndSaveSvg();
     void showPages();
     // Where a save starts: the file a printer would print to, as Print names it.
     QString proposedFile(const char* extension) const;

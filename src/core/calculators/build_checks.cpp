@@ -7,12 +7,12 @@ namespace voltaro {
 
 std::string cmText(Extended cm)
 {
-    return FixedText(cm, 0, 2) + " cm";
+    return fixedText(cm, 0, 2) + " cm";
 }
 
 std::string sizeText(double width, double length)
 {
-    return FixedText(width, 0, 2) + " x " + cmText(length);
+    return fixedText(width, 0, 2) + " x " + cmText(length);
 }
 
 std::string readableCm(double cm)
@@ -42,13 +42,13 @@ bool note(BuildProblems& problems, const BuildProblem& problem)
 void warnOf(LineSink& out, const BuildProblem& problem)
 {
     if (problem)
-        out.AddWarning(*problem);
+        out.addWarning(*problem);
 }
 
 void warnOf(LineSink& out, const BuildProblems& problems)
 {
     for (const std::string& problem : problems)
-        out.AddWarning(problem);
+        out.addWarning(problem);
 }
 
 }  // namespace voltaro

@@ -52,24 +52,24 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string energyText = readableNumber(workingEnergy.value());
     const std::string marginText = readableNumber(margin.value());
 
-    out.AddLine("");
-    out.AddLine("Dielectric rating: wall " + thicknessText + " cm, εr " + in.text("relative_permittivity") + ", " +
+    out.addLine("");
+    out.addLine("Dielectric rating: wall " + thicknessText + " cm, εr " + in.text("relative_permittivity") + ", " +
                 in.text("dielectric_strength") + " kV/mm, safety factor " + in.text("safety_factor") + ", " +
                 in.text("capacitance") + " pF");
-    out.AddLine("Puncture voltage:           " + punctureText + " kV");
-    out.AddQuantity(punctureVoltage, puncture.value());
-    out.AddLine("Working voltage:            " + workingText + " kV");
-    out.AddQuantity(workingVoltage, working.value());
-    out.AddLine("Charge at working voltage:  " + chargeText + " µC");
-    out.AddQuantity(charge, workingCharge.value());
-    out.AddLine("Energy at working voltage:  " + energyText + " J");
-    out.AddQuantity(energy, workingEnergy.value());
-    out.AddLine("Edge margin: at least " + marginText +
+    out.addLine("Puncture voltage:           " + punctureText + " kV");
+    out.addQuantity(punctureVoltage, puncture.value());
+    out.addLine("Working voltage:            " + workingText + " kV");
+    out.addQuantity(workingVoltage, working.value());
+    out.addLine("Charge at working voltage:  " + chargeText + " µC");
+    out.addQuantity(charge, workingCharge.value());
+    out.addLine("Energy at working voltage:  " + energyText + " J");
+    out.addQuantity(energy, workingEnergy.value());
+    out.addLine("Edge margin: at least " + marginText +
                 " cm of bare dielectric around the plates' edges (rule of thumb: 1 cm per 10 kV in air)");
-    out.AddQuantity(edgeMargin, margin.value());
+    out.addQuantity(edgeMargin, margin.value());
     static const CaseInfo note = surfaceFlashoverNote();
-    out.AddCase(note, "edge_margin_needed");
-    out.AddLine("Strengths are short-time values of thin samples: thicker walls and long service stand less.");
+    out.addCase(note, "edge_margin_needed");
+    out.addLine("Strengths are short-time values of thin samples: thicker walls and long service stand less.");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Solution found =
         solveHeadline(question, in, voltage.value(), "No wall has a working voltage of " + in.text("voltage") + " kV");
-    out.AddLine("");
-    out.AddLine("Thickness for a working voltage of " + in.text("voltage") +
+    out.addLine("");
+    out.addLine("Thickness for a working voltage of " + in.text("voltage") +
                 " kV: " + readableNumber(Stored(fieldValue(found.text)).value()) + " cm");
     reportHeadlineSolution(question, found, thicknessQuantity, out);
 }

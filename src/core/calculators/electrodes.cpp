@@ -103,7 +103,7 @@ bool roundedLikeASphere(const field::Electrode& e, const field::FieldAt& at)
 void calculate(const Inputs& in, LineSink& out)
 {
     const std::vector<field::Electrode> shapes = readShapeList(in.text(shapesField), shapesField);
-    out.AddTextInput(shapesField, shapeListText(shapes));
+    out.addTextInput(shapesField, shapeListText(shapes));
     const bool isolated = in.choice("surroundings", out) == isolatedItem;
     const Stored voltage = in.number("voltage", out);  // kV
     const Stored surfaceFactor = in.number("surface_factor", out);
@@ -138,43 +138,43 @@ void calculate(const Inputs& in, LineSink& out)
     // W = C·V²/2
     const Stored energyJoules{0.5L * capacitancePicofarads * voltage * voltage * joulesPerPicofaradKilovoltSquared};
 
-    out.AddLine("");
-    out.AddLine("Electrode assembly: " + std::to_string(shapes.size()) + (shapes.size() == 1 ? " shape" : " shapes") +
+    out.addLine("");
+    out.addLine("Electrode assembly: " + std::to_string(shapes.size()) + (shapes.size() == 1 ? " shape" : " shapes") +
                 ", " + (isolated ? std::string("isolated") : "above an earthed floor") + ", surface factor " +
                 readableNumber(surfaceFactor.value()));
-    out.AddLine("Air: " + airText(in) + ", relative density δ = " + readableNumber(density.value()));
+    out.addLine("Air: " + airText(in) + ", relative density δ = " + readableNumber(density.value()));
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const field::Electrode& e = shapes[i];
-        out.AddLine("Shape " + std::to_string(i + 1) + ": " + sizes(e) + ", centre " +
+        out.addLine("Shape " + std::to_string(i + 1) + ": " + sizes(e) + ", centre " +
                     (isolated ? "at " + cm(e.height) : cm(e.height) + " above the floor") + ", at " +
                     (e.potential == 1 ? std::string("the terminal's voltage")
                                       : readableNumber(e.potential) + " × the terminal's voltage"));
     }
-    out.AddLine("Capacitance:            " + readableNumber(capacitancePicofarads.value()) + " pF");
-    out.AddQuantity(capacitance, capacitancePicofarads.value());
-    out.AddLine("Highest surface field:  " + readableNumber(field.value()) + " kV/cm at " +
+    out.addLine("Capacitance:            " + readableNumber(capacitancePicofarads.value()) + " pF");
+    out.addQuantity(capacitance, capacitancePicofarads.value());
+    out.addLine("Highest surface field:  " + readableNumber(field.value()) + " kV/cm at " +
                 readableNumber(voltage.value()) + " kV, on shape " + std::to_string(highestOn + 1) + " (" +
                 kindName(hottest.kind) + "), " + place(highest, hottest, isolated));
-    out.AddQuantity(maximumField, field.value());
+    out.addQuantity(maximumField, field.value());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const field::FieldAt at = solution.highestField(i);
         const Stored onShape{Extended(at.field) * voltage};
-        out.AddLine("  on shape " + std::to_string(i + 1) + " (" + kindName(shapes[i].kind) +
+        out.addLine("  on shape " + std::to_string(i + 1) + " (" + kindName(shapes[i].kind) +
                     "): " + readableNumber(onShape.value()) + " kV/cm, " + place(at, shapes[i], isolated));
         if (i < electrodeField.size())
-            out.AddQuantity(electrodeField[i], onShape.value());
+            out.addQuantity(electrodeField[i], onShape.value());
     }
-    out.AddLine("Breakout voltage:       " + readableNumber(breakout.value()) + " kV (30 kV/cm on the surface)");
-    out.AddQuantity(breakoutVoltage, breakout.value());
-    out.AddLine("Corona onset voltage:   " + readableNumber(onset.value()) + " kV (Peek's onset field " +
+    out.addLine("Breakout voltage:       " + readableNumber(breakout.value()) + " kV (30 kV/cm on the surface)");
+    out.addQuantity(breakoutVoltage, breakout.value());
+    out.addLine("Corona onset voltage:   " + readableNumber(onset.value()) + " kV (Peek's onset field " +
                 readableNumber(onsetField.value()) + " kV/cm of a " +
                 (sphereLike ? std::string("sphere") : std::string("round conductor")) + " of radius " +
                 cm(rounding.value()) + ")");
-    out.AddQuantity(onsetVoltage, onset.value());
-    out.AddLine("Charge and energy at " + readableNumber(voltage.value()) + " kV: " +
+    out.addQuantity(onsetVoltage, onset.value());
+    out.addLine("Charge and energy at " + readableNumber(voltage.value()) + " kV: " +
                 readableNumber(chargeMicrocoulombs.value()) + " µC, " + readableNumber(energyJoules.value()) + " J");
-    out.AddQuantity(charge, chargeMicrocoulombs.value());
-    out.AddQuantity(energy, energyJoules.value());
+    out.addQuantity(charge, chargeMicrocoulombs.value());
+    out.addQuantity(energy, energyJoules.value());
 }
 
 std::vector<QuantityInfo> quantities()

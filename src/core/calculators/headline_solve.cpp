@@ -34,14 +34,14 @@ void reportHeadlineSolution(const HeadlineSolve& question, const Solution& solut
 {
     const Calculator& forward = question.forward;
     for (const std::string& line : solution.row.lines)
-        out.AddLine(line);
-    out.AddQuantity(found, Stored(fieldValue(solution.text)).value());
+        out.addLine(line);
+    out.addQuantity(found, Stored(fieldValue(solution.text)).value());
     for (std::size_t i = 0; i < forward.quantities.size(); ++i)
         if (solution.row.quantities[i] && forward.quantities[i].name != relativeAirDensityQuantity.name)
-            out.AddQuantity(forward.quantities[i], *solution.row.quantities[i]);
+            out.addQuantity(forward.quantities[i], *solution.row.quantities[i]);
     for (std::size_t i = 0; i < forward.cases.size(); ++i)
         if (!solution.row.cases[i].empty())
-            out.AddCase(forward.cases[i], solution.row.cases[i]);
+            out.addCase(forward.cases[i], solution.row.cases[i]);
     warnOf(out, solution.row.warnings);
 }
 

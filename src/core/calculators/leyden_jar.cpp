@@ -64,8 +64,8 @@ constexpr QuantityInfo capacitanceCylinders{"capacitance_cylinders", "pF"};
 // Appends "`label``value` `unit`" and reports the value.
 void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value)
 {
-    out.AddLine(std::string(label) + FormatReal(value, 7, 2) + " " + std::string(quantity.unit));
-    out.AddQuantity(quantity, value.value());
+    out.addLine(std::string(label) + formatReal(value, 7, 2) + " " + std::string(quantity.unit));
+    out.addQuantity(quantity, value.value());
 }
 
 // Appends the flat shape of a plate `h` long along the side between diameters
@@ -76,7 +76,7 @@ Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate,
     shape.topDiameter = top.value();
     shape.bottomDiameter = bottom.value();
     if (bottom == top) {
-        out.AddCase(plate.shape, "rectangle");
+        out.addCase(plate.shape, "rectangle");
         const Stored width{pi * bottom};  // cm
         shape.width = width.value();
         appendValue(out, "* Flat " + name + " plate width = ", plate.flatWidth, pi * bottom);
@@ -84,7 +84,7 @@ Stored unroll(Stored top, Stored bottom, Stored h, const PlateQuantities& plate,
     }
 
     // An annular sector; for a plate narrower at the top the radii and the angle come out negative.
-    out.AddCase(plate.shape, "annular_sector");
+    out.addCase(plate.shape, "annular_sector");
     shape.sector = true;
     const Stored rin{h / (top / bottom - 1)};      // cm
     const Stored rout{h / (1 - bottom / top)};     // cm
@@ -122,7 +122,7 @@ BuildProblem notPositiveConstant(Stored k)
 
 void calculate(const Inputs& in, LineSink& out)
 {
-    out.AddLine("");
+    out.addLine("");
     const Stored s = in.number("Es", out);        // cm along the slant
     const Stored dmax = in.number("Edmax", out);  // cm
     const Stored dmin = in.number("Edmin", out);  // cm
@@ -134,7 +134,7 @@ void calculate(const Inputs& in, LineSink& out)
     // The cup's outer diameter grows linearly along the side from dmin to dmax.
     const Stored db{(dmax - dmin) / s * h0 + dmin};        // cm
     const Stored dt{(dmax - dmin) / s * (h0 + h) + dmin};  // cm
-    out.AddLine("Leyden jar (with no plate at the bottom)");
+    out.addLine("Leyden jar (with no plate at the bottom)");
     appendValue(out, "External plate diameter at the top = ", externalPlate.topDiameter, dt);
     appendValue(out, "External plate diameter at the bottom = ", externalPlate.bottomDiameter, db);
     appendValue(out, "Plate height along the cup = ", plateHeight, h);

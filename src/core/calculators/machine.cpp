@@ -119,7 +119,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored leakage = in.number("leakage_resistance", out);    // GΩ, 0 for none
     const Stored gapVoltage = in.number("gap_voltage", out);        // kV
     if (!(efficiency > 0 && efficiency <= 1))
-        out.AddWarning("the efficiency is " + readableNumber(efficiency.value()) +
+        out.addWarning("the efficiency is " + readableNumber(efficiency.value()) +
                        ", and must be more than 0 and at most 1");
 
     // Gauss's law: a conductor's surface with the field on one side holds σ = ε₀·E,
@@ -167,27 +167,27 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string powerLine = "Power at " + in.text("target_voltage") + " kV: " + number(watts) + " W (I·V)";
     const std::string airLine = "Air: " + airText(in) + ", relative density δ = " + number(density);
 
-    out.AddLine("");
-    out.AddLine("Machine current and charging: " + machine);
-    out.AddLine(airLine);
-    out.AddLine(sigmaLine);
-    out.AddQuantity(surfaceChargeDensity, sigma.value());
-    out.AddLine(currentLine);
-    out.AddQuantity(current, amperes.value());
-    out.AddLine(chargingLine);
+    out.addLine("");
+    out.addLine("Machine current and charging: " + machine);
+    out.addLine(airLine);
+    out.addLine(sigmaLine);
+    out.addQuantity(surfaceChargeDensity, sigma.value());
+    out.addLine(currentLine);
+    out.addQuantity(current, amperes.value());
+    out.addLine(chargingLine);
     if (reaches)
-        out.AddQuantity(chargingTime, time.value());
-    out.AddCase(charging, reaches ? "reaches_target" : "never");
-    out.AddLine(settlingLine);
+        out.addQuantity(chargingTime, time.value());
+    out.addCase(charging, reaches ? "reaches_target" : "never");
+    out.addLine(settlingLine);
     if (leaks) {
-        out.AddQuantity(settlingVoltage, settling.value());
-        out.AddQuantity(timeConstant, tau.value());
+        out.addQuantity(settlingVoltage, settling.value());
+        out.addQuantity(timeConstant, tau.value());
     }
-    out.AddLine(sparkLine);
-    out.AddQuantity(sparkRate, sparks.value());
-    out.AddQuantity(sparkEnergy, energy.value());
-    out.AddLine(powerLine);
-    out.AddQuantity(power, watts.value());
+    out.addLine(sparkLine);
+    out.addQuantity(sparkRate, sparks.value());
+    out.addQuantity(sparkEnergy, energy.value());
+    out.addLine(powerLine);
+    out.addQuantity(power, watts.value());
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ void calculate(const Inputs& in, LineSink& out)
     // Always the root with the minus sign: the larger one when C1 < C2.
     const Extended numerator = -b - sqrt(b * b - 4 * a * c);
     const Stored x{numerator / (2 * a)};  // cm
-    out.AddLine("\r\nPlate capacitor calibration\r\nEffective margin: " + FormatReal(x, 10, 3) + " cm");
-    out.AddQuantity(effectiveMargin, x.value());
+    out.addLine("\r\nPlate capacitor calibration\r\nEffective margin: " + formatReal(x, 10, 3) + " cm");
+    out.addQuantity(effectiveMargin, x.value());
 
     const Extended area1 = (r1 + x) * (r1 + x) * piMinusFour + (2 * x + w1) * (2 * x + l1);  // cm²
     const Stored er{100 * c1 * t * oneOverEpsilon0 / area1};
-    out.AddLine("Relative dielectric constant: " + FormatReal(er, 10, 3));
-    out.AddQuantity(dielectricConstant, er.value());
+    out.addLine("Relative dielectric constant: " + formatReal(er, 10, 3));
+    out.addQuantity(dielectricConstant, er.value());
 }
 
 }  // namespace

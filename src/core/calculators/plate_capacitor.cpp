@@ -28,8 +28,8 @@ constexpr QuantityInfo diskRadiusQuantity{"disk_radius", "cm"};
 // Appends "`label``value` `unit`" and reports the value.
 void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value)
 {
-    out.AddLine(std::string(label) + FormatReal(value, 10, 2) + " " + std::string(quantity.unit));
-    out.AddQuantity(quantity, value.value());
+    out.addLine(std::string(label) + formatReal(value, 10, 2) + " " + std::string(quantity.unit));
+    out.addQuantity(quantity, value.value());
 }
 
 void calculate(const Inputs& in, LineSink& out)
@@ -43,12 +43,12 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored x = in.number("Ex", out);  // cm
 
     const Stored area{100 * c * t / (epsilon0 * e)};  // cm² of the effective plate
-    out.AddLine("");
-    out.AddLine("Plate capacitor:");
-    const std::string widthText = FormatReal(w, 6, 2);
-    out.AddLine("Dielelectric plate: " + widthText + " x " + FormatReal(l, 6, 2) + " cm");
-    out.AddQuantity(dielectricWidth, w.value());
-    out.AddQuantity(dielectricLength, l.value());
+    out.addLine("");
+    out.addLine("Plate capacitor:");
+    const std::string widthText = formatReal(w, 6, 2);
+    out.addLine("Dielelectric plate: " + widthText + " x " + formatReal(l, 6, 2) + " cm");
+    out.addQuantity(dielectricWidth, w.value());
+    out.addQuantity(dielectricLength, l.value());
     appendValue(out, "Required area: ", requiredArea, area);
 
     // The effective plate, W - 2m by L - 2m with corners rounded to q, must have
@@ -65,13 +65,13 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Stored plateWidth{w - 2 * margin - 2 * x};   // cm
     const Stored plateLength{l - 2 * margin - 2 * x};  // cm
-    out.AddLine("Plate width:  " + FormatReal(plateWidth, 10, 2) + " cm");
-    out.AddQuantity(plateWidthQuantity, plateWidth.value());
-    out.AddLine("Plate length: " + FormatReal(plateLength, 10, 2) + " cm");
-    out.AddQuantity(plateLengthQuantity, plateLength.value());
+    out.addLine("Plate width:  " + formatReal(plateWidth, 10, 2) + " cm");
+    out.addQuantity(plateWidthQuantity, plateWidth.value());
+    out.addLine("Plate length: " + formatReal(plateLength, 10, 2) + " cm");
+    out.addQuantity(plateLengthQuantity, plateLength.value());
     appendValue(out, "Corner radius: ", cornerRadius, r);
 
-    const std::string marginText = FormatReal(x, 5, 2);
+    const std::string marginText = formatReal(x, 5, 2);
     const Extended effectiveArea = q * q * piMinusFour + (2 * x + plateWidth) * (2 * x + plateLength);  // cm²
     appendValue(out, "Effective area including " + marginText + " cm of margin: ", effectiveAreaQuantity,
                 effectiveArea);
@@ -91,7 +91,7 @@ void calculate(const Inputs& in, LineSink& out)
                                  static_cast<double>(diskRadius.value())};
     warnOf(out, capacitorPlateProblems(plates));
     if (2 * diskRadius > std::min(w.value(), l.value()))
-        out.AddWarning("the disk plate, " + readableCm(static_cast<double>((2 * diskRadius).value())) +
+        out.addWarning("the disk plate, " + readableCm(static_cast<double>((2 * diskRadius).value())) +
                        " across, is larger than its dielectric, " + readableSize(w.value(), l.value()));
 }
 

@@ -21,7 +21,7 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored separation = in.number("Edit2", out);  // cm
     const Stored field = in.number("Edit3", out);       // V/cm
     const bool ballPlane = in.choice("RadioGroup1", out) == ballPlaneItem;
-    out.AddCase(gapType, ballPlane ? "ball_plane" : "two_balls");
+    out.addCase(gapType, ballPlane ? "ball_plane" : "two_balls");
     warnOf(out, notPositive("ball radius", radius.value()));
     warnOf(out, notPositive("separation", separation.value()));
 
@@ -31,14 +31,14 @@ void calculate(const Inputs& in, LineSink& out)
     const Stored approximation{field * radius * separation / approximationDivisor};  // V
 
     // Both numbers are formatted before the first line, so a fault appends nothing.
-    const std::string voltageText = FixedText(voltage, 5, 1);
-    const std::string approximationText = FixedText(approximation, 5, 1);
+    const std::string voltageText = fixedText(voltage, 5, 1);
+    const std::string approximationText = fixedText(approximation, 5, 1);
     const std::string word = ballPlane ? "Ball-plane" : "Two balls";
-    out.AddLine("");
-    out.AddLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") +
+    out.addLine("");
+    out.addLine(word + " gap: R: " + in.text("Edit1") + " cm, d: " + in.text("Edit2") +
                 " cm, Spark voltage: " + voltageText + " V (~ " + approximationText + " V)");
-    out.AddQuantity(sparkVoltage, voltage.value());
-    out.AddQuantity(sparkVoltageApproximation, approximation.value());
+    out.addQuantity(sparkVoltage, voltage.value());
+    out.addQuantity(sparkVoltageApproximation, approximation.value());
 }
 
 }  // namespace

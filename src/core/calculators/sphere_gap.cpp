@@ -83,19 +83,19 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string air = in.choice("air_given_by") == airGivenByAltitude ? in.text("altitude") + " m above sea level"
                                                                             : in.text("pressure") + " kPa";
 
-    out.AddLine("");
-    out.AddLine(std::string("Sphere gap, ") + (toPlane ? "sphere to earthed plane" : "two spheres, one earthed") +
+    out.addLine("");
+    out.addLine(std::string("Sphere gap, ") + (toPlane ? "sphere to earthed plane" : "two spheres, one earthed") +
                 ": D: " + diameterText + " cm, d: " + spacingText + " cm");
-    out.AddLine("Air: " + in.text("temperature") + " °C, " + air + ", relative density " + densityText);
-    out.AddLine("Spark-over voltage: " + voltageText + " peak (standard air: " + standardAirText +
+    out.addLine("Air: " + in.text("temperature") + " °C, " + air + ", relative density " + densityText);
+    out.addLine("Spark-over voltage: " + voltageText + " peak (standard air: " + standardAirText +
                 "; classic estimate at 30 kV/cm: " + classicText + ")");
-    out.AddQuantity(breakdownVoltageQuantity, voltage.value());
-    out.AddQuantity(breakdownVoltageStandardAirQuantity, standardAirVoltage.value());
-    out.AddQuantity(classicEstimateQuantity, classic.value());
+    out.addQuantity(breakdownVoltageQuantity, voltage.value());
+    out.addQuantity(breakdownVoltageStandardAirQuantity, standardAirVoltage.value());
+    out.addQuantity(classicEstimateQuantity, classic.value());
     if (!calibrated)
-        out.AddLine("Outside the calibrated range (two spheres of 2 to 25 cm, spacing 0.1 cm to the diameter, "
+        out.addLine("Outside the calibrated range (two spheres of 2 to 25 cm, spacing 0.1 cm to the diameter, "
                     "relative air density 0.8 to 1.1): an estimate only");
-    out.AddCase(validity, calibrated ? "calibrated" : "outside_calibrated_range");
+    out.addCase(validity, calibrated ? "calibrated" : "outside_calibrated_range");
     warnOf(out, uncalibrated);
 }
 

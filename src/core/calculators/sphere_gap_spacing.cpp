@@ -34,8 +34,8 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Solution found =
         solveHeadline(question, in, voltage.value(), "No spacing sparks over at " + in.text("voltage") + " kV");
-    out.AddLine("");
-    out.AddLine("Spacing for a spark-over at " + in.text("voltage") +
+    out.addLine("");
+    out.addLine("Spacing for a spark-over at " + in.text("voltage") +
                 " kV: " + readableNumber(Stored(fieldValue(found.text)).value()) + " cm");
     reportHeadlineSolution(question, found, spacingQuantity, out);
 }

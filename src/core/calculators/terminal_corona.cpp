@@ -75,23 +75,23 @@ void calculate(const Inputs& in, LineSink& out)
     const std::string chargeText = readableNumber(onsetCharge.value());
     const std::string energyText = readableNumber(onsetEnergy.value());
 
-    out.AddLine("");
-    out.AddLine("Terminal and corona: sphere of radius " + radiusText + " cm, " +
+    out.addLine("");
+    out.addLine("Terminal and corona: sphere of radius " + radiusText + " cm, " +
                 (isolated ? std::string("isolated") : "centre " + heightText + " cm above an earthed floor") +
                 ", surface factor " + in.text("surface_factor"));
-    out.AddLine("Air: " + airText(in) + ", relative density δ = " + densityText);
-    out.AddLine("Corona onset field:      " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
-    out.AddQuantity(onsetField, field.value());
-    out.AddQuantity(fieldFactor, factor.value());
-    out.AddLine("Corona onset voltage:    " + voltageText + " kV (30 kV/cm × R: " + classicText + " kV)");
-    out.AddQuantity(onsetVoltage, voltage.value());
-    out.AddLine("Capacitance:             " + capacitanceText + " pF");
-    out.AddQuantity(capacitance, capacitancePicofarads.value());
-    out.AddLine("Charge at onset voltage: " + chargeText + " µC");
-    out.AddQuantity(charge, onsetCharge.value());
-    out.AddLine("Energy at onset voltage: " + energyText + " J");
-    out.AddQuantity(energy, onsetEnergy.value());
-    out.AddQuantity(classicMaximumVoltage, classic.value());
+    out.addLine("Air: " + airText(in) + ", relative density δ = " + densityText);
+    out.addLine("Corona onset field:      " + fieldText + " kV/cm, highest surface field " + factorText + " × V/R");
+    out.addQuantity(onsetField, field.value());
+    out.addQuantity(fieldFactor, factor.value());
+    out.addLine("Corona onset voltage:    " + voltageText + " kV (30 kV/cm × R: " + classicText + " kV)");
+    out.addQuantity(onsetVoltage, voltage.value());
+    out.addLine("Capacitance:             " + capacitanceText + " pF");
+    out.addQuantity(capacitance, capacitancePicofarads.value());
+    out.addLine("Charge at onset voltage: " + chargeText + " µC");
+    out.addQuantity(charge, onsetCharge.value());
+    out.addLine("Energy at onset voltage: " + energyText + " J");
+    out.addQuantity(energy, onsetEnergy.value());
+    out.addQuantity(classicMaximumVoltage, classic.value());
 }
 
 // The radii worth searching: above the floor, up to where the sphere would

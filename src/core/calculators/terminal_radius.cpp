@@ -22,15 +22,15 @@ const HeadlineSolve question{terminalCorona, "voltage", HeadlinePick::Smallest};
 void calculate(const Inputs& in, LineSink& out)
 {
     const Stored voltage = in.number("voltage", out);  // kV
-    out.AddInput("height", lengthInCentimetres(in.text("height"), "height").value());
+    out.addInput("height", lengthInCentimetres(in.text("height"), "height").value());
     in.choice("surroundings", out);
     in.number("surface_factor", out);
     readRelativeAirDensity(in, out);
 
     const Solution found =
         solveHeadline(question, in, voltage.value(), "No sphere goes into corona at " + in.text("voltage") + " kV");
-    out.AddLine("");
-    out.AddLine("Radius for a corona onset at " + in.text("voltage") +
+    out.addLine("");
+    out.addLine("Radius for a corona onset at " + in.text("voltage") +
                 " kV: " + readableNumber(Stored(fieldValue(found.text)).value()) + " cm");
     reportHeadlineSolution(question, found, radiusQuantity, out);
 }

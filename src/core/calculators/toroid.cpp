@@ -39,7 +39,7 @@ Extended empiricalToroidCapacitance(Extended outer, Extended tube)
 Stored length(const Inputs& in, std::string_view field, LineSink& out)
 {
     const Stored cm = lengthInCentimetres(in.text(field), field);
-    out.AddInput(field, cm.value());
+    out.addInput(field, cm.value());
     return cm;
 }
 
@@ -102,31 +102,31 @@ void calculate(const Inputs& in, LineSink& out)
     const double offset = highest.z - height.value();
     const double fromCentrePlane = std::abs(offset) < 1e-4 * tube.value() ? 0.0 : offset;
 
-    out.AddLine("");
-    out.AddLine(
+    out.addLine("");
+    out.addLine(
         "Toroid and corona ring: outer diameter " + cm(outer.value()) + ", tube diameter " + cm(tube.value()) + ", " +
         (isolated ? std::string("isolated") : "centre plane " + cm(height.value()) + " above an earthed floor") +
         ", surface factor " + readableNumber(surfaceFactor.value()));
-    out.AddLine("Air: " + airText(in) + ", relative density δ = " + readableNumber(density.value()));
-    out.AddLine("Capacitance:            " + readableNumber(capacitancePicofarads.value()) + " pF");
-    out.AddQuantity(capacitance, capacitancePicofarads.value());
-    out.AddLine("Highest surface field:  " + readableNumber(field.value()) + " kV/cm at " +
+    out.addLine("Air: " + airText(in) + ", relative density δ = " + readableNumber(density.value()));
+    out.addLine("Capacitance:            " + readableNumber(capacitancePicofarads.value()) + " pF");
+    out.addQuantity(capacitance, capacitancePicofarads.value());
+    out.addLine("Highest surface field:  " + readableNumber(field.value()) + " kV/cm at " +
                 readableNumber(voltage.value()) + " kV, " + readableNumber(factor.value()) + " × V / tube radius, at " +
                 cm(highest.r) + " from the axis and " + cm(fromCentrePlane) + " from the centre plane");
-    out.AddQuantity(maximumField, field.value());
-    out.AddQuantity(fieldFactor, factor.value());
-    out.AddLine("Breakout voltage:       " + readableNumber(breakout.value()) + " kV (30 kV/cm on the surface)");
-    out.AddQuantity(breakoutVoltage, breakout.value());
-    out.AddLine("Corona onset voltage:   " + readableNumber(onset.value()) + " kV (Peek's onset field " +
+    out.addQuantity(maximumField, field.value());
+    out.addQuantity(fieldFactor, factor.value());
+    out.addLine("Breakout voltage:       " + readableNumber(breakout.value()) + " kV (30 kV/cm on the surface)");
+    out.addQuantity(breakoutVoltage, breakout.value());
+    out.addLine("Corona onset voltage:   " + readableNumber(onset.value()) + " kV (Peek's onset field " +
                 readableNumber(onsetField.value()) + " kV/cm)");
-    out.AddQuantity(onsetVoltage, onset.value());
-    out.AddLine("Charge and energy at " + readableNumber(voltage.value()) + " kV: " +
+    out.addQuantity(onsetVoltage, onset.value());
+    out.addLine("Charge and energy at " + readableNumber(voltage.value()) + " kV: " +
                 readableNumber(chargeMicrocoulombs.value()) + " µC, " + readableNumber(energyJoules.value()) + " J");
-    out.AddQuantity(charge, chargeMicrocoulombs.value());
-    out.AddQuantity(energy, energyJoules.value());
-    out.AddLine("Empirical toroid formula: " + readableNumber(empirical.value()) + " pF (" +
+    out.addQuantity(charge, chargeMicrocoulombs.value());
+    out.addQuantity(energy, energyJoules.value());
+    out.addLine("Empirical toroid formula: " + readableNumber(empirical.value()) + " pF (" +
                 (difference.value() >= 0 ? "+" : "") + readableNumber(difference.value(), 3) + " %)");
-    out.AddQuantity(empiricalCapacitance, empirical.value());
+    out.addQuantity(empiricalCapacitance, empirical.value());
 }
 
 // The tube diameters a toroid of its outer diameter can have: from a

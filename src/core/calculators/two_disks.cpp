@@ -17,16 +17,16 @@ Stored diskRadius(Stored l, Stored a, LineSink& out)
     // A plate more than twice as long as it is wide takes the disks side by side;
     // the first case covers the two sizes typed into swapped boxes.
     if (2 * l < a) {
-        out.AddCase(placement, "side_by_side_along_smaller_size");
+        out.addCase(placement, "side_by_side_along_smaller_size");
         return Stored(l * 0.5L);
     }
     if (2 * a < l) {
-        out.AddCase(placement, "side_by_side");
+        out.addCase(placement, "side_by_side");
         return Stored(a * 0.5L);
     }
     // Otherwise the disks sit in opposite corners, touching each other: the smaller
     // root of (L - 2r)² + (A - 2r)² = (2r)².
-    out.AddCase(placement, "opposite_corners");
+    out.addCase(placement, "opposite_corners");
     return Stored(((l + a) - sqrt((2 * l) * a)) * 0.5L);
 }
 
@@ -38,12 +38,12 @@ void calculate(const Inputs& in, LineSink& out)
     warnOf(out, twoDisksProblems(l.value(), a.value(), r.value()));
 
     // Every number is formatted before the sentence is appended, so a fault appends nothing.
-    const std::string aText = FormatReal(a, 7, 2);
-    const std::string lText = FormatReal(l, 7, 2);
-    const std::string rText = FormatReal(r, 7, 2);
-    out.AddLine("\r\nFrom a plate with " + aText + " x " + lText + " cm can be cut two disks with radius " + rText +
+    const std::string aText = formatReal(a, 7, 2);
+    const std::string lText = formatReal(l, 7, 2);
+    const std::string rText = formatReal(r, 7, 2);
+    out.addLine("\r\nFrom a plate with " + aText + " x " + lText + " cm can be cut two disks with radius " + rText +
                 " cm");
-    out.AddQuantity(diskRadiusQuantity, r.value());
+    out.addQuantity(diskRadiusQuantity, r.value());
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ constexpr QuantityInfo maximumLoadQuantity{"maximum_load", "MOhms"};
 void appendValue(LineSink& out, std::string_view label, const QuantityInfo& quantity, Extended value, int width,
                  int decimals)
 {
-    out.AddLine(std::string(label) + FixedText(value, width, decimals) + " " + std::string(quantity.unit));
-    out.AddQuantity(quantity, value.value());
+    out.addLine(std::string(label) + fixedText(value, width, decimals) + " " + std::string(quantity.unit));
+    out.addQuantity(quantity, value.value());
 }
 
 void calculate(const Inputs& in, LineSink& out)
@@ -45,11 +45,11 @@ void calculate(const Inputs& in, LineSink& out)
 
     const Stored vmax{(0.01L * r) * breakdownField};  // V
     const Extended vmaxKilovolts = 0.001L * vmax;
-    const std::string vmaxText = FixedText(vmaxKilovolts, 5, 1);
-    out.AddLine("");
-    out.AddLine("Van de Graaff generator calculations");
-    out.AddLine("Maximum voltage: " + vmaxText + " kV");
-    out.AddQuantity(maximumVoltage, vmaxKilovolts.value());
+    const std::string vmaxText = fixedText(vmaxKilovolts, 5, 1);
+    out.addLine("");
+    out.addLine("Van de Graaff generator calculations");
+    out.addLine("Maximum voltage: " + vmaxText + " kV");
+    out.addQuantity(maximumVoltage, vmaxKilovolts.value());
 
     const Stored v = in.choice("RGvoltage", out) == 0 ? vmax : Stored(1000 * vg);  // V
     appendValue(out, "Terminal voltage: ", terminalVoltage, 0.001L * v, 5, 1);
@@ -59,7 +59,7 @@ void calculate(const Inputs& in, LineSink& out)
     warnOf(out, notPositive("pulley diameter", dp.value()));
     warnOf(out, notPositive("distance between the pulley centres", s.value()));
     if (v > vmax && vmax > 0)
-        out.AddWarning("the terminal voltage, " + readableNumber(static_cast<double>((0.001L * v).value())) +
+        out.addWarning("the terminal voltage, " + readableNumber(static_cast<double>((0.001L * v).value())) +
                        " kV, is more than the " + readableNumber(static_cast<double>(vmaxKilovolts.value())) +
                        " kV the terminal holds before the air breaks down");
 

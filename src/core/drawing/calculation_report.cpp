@@ -18,17 +18,17 @@ const Value& reported(const std::map<std::string, Value>& values, const std::str
 
 }  // namespace
 
-void CalculationReport::AddInput(std::string_view name, double value)
+void CalculationReport::addInput(std::string_view name, double value)
 {
     inputs_[std::string(name)] = value;
 }
 
-void CalculationReport::AddQuantity(const QuantityInfo& quantity, long double value)
+void CalculationReport::addQuantity(const QuantityInfo& quantity, long double value)
 {
     quantities_[std::string(quantity.name)] = value;
 }
 
-void CalculationReport::AddCase(const CaseInfo& kind, std::string_view value)
+void CalculationReport::addCase(const CaseInfo& kind, std::string_view value)
 {
     cases_[std::string(kind.name)] = value;
 }

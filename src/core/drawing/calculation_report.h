@@ -14,10 +14,10 @@ namespace voltaro {
 // numbers a cutting template is drawn from.
 class CalculationReport : public LineSink {
 public:
-    void AddLine(std::string_view) override {}
-    void AddInput(std::string_view name, double value) override;
-    void AddQuantity(const QuantityInfo& quantity, long double value) override;
-    void AddCase(const CaseInfo& kind, std::string_view value) override;
+    void addLine(std::string_view) override {}
+    void addInput(std::string_view name, double value) override;
+    void addQuantity(const QuantityInfo& quantity, long double value) override;
+    void addCase(const CaseInfo& kind, std::string_view value) override;
 
     // Each throws std::logic_error for a name the calculation did not report.
     double input(const std::string& name) const;

@@ -19,7 +19,7 @@ Piece disk(const std::string& id, Point centre, Extended radius)
 
 std::string centreText(Point centre)
 {
-    return FixedText(Extended(centre.x) / mmPerCm, 0, 2) + ", " + FixedText(Extended(centre.y) / mmPerCm, 0, 2);
+    return fixedText(Extended(centre.x) / mmPerCm, 0, 2) + ", " + fixedText(Extended(centre.y) / mmPerCm, 0, 2);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ Drawing twoDisksTemplate(const TwoDisks& disks, const std::vector<InputValue>& i
                 {roundedRectangle({0, 0, Stored(length).value(), Stored(width).value()}, 0, LineKind::Reference)},
                 {}};
     const std::vector<std::string> lines = {
-        "Plate " + FixedText(disks.length, 0, 2) + " x " + cmText(disks.width) + " (reference): two disks of radius " +
+        "Plate " + fixedText(disks.length, 0, 2) + " x " + cmText(disks.width) + " (reference): two disks of radius " +
             cmText(disks.radius) + ", cut 1 each",
         "centres at " + centreText(first) + " cm and " + centreText(second) + " cm from the top left corner",
     };

@@ -92,7 +92,7 @@ Block sectorBlock(const std::string& id, const std::string& name, const Unrolled
     const std::vector<std::string> lines = {
         capitalised(name) + ": cut 1",
         "outer radius " + cmText(Stored(big / mmPerCm).value()) + ", inner radius " +
-            cmText(Stored(small / mmPerCm).value()) + ", angle " + FixedText(alpha, 0, 2) + "°",
+            cmText(Stored(small / mmPerCm).value()) + ", angle " + fixedText(alpha, 0, 2) + "°",
         "outer chord " + cmText(outerIsOut ? plate.outerChord : plate.innerChord) + ", inner chord " +
             cmText(outerIsOut ? plate.innerChord : plate.outerChord),
     };

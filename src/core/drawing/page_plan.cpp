@@ -407,8 +407,8 @@ PagePlan planPages(const Drawing& drawing, const Paper& paper)
     }
     if (!plan && inPlace.pages > mostPages) {
         throw Error(ErrorKind::Undrawable, "Cannot print the template: the drawing, " +
-                                               FixedText(Extended(drawing.printed.width) / mmPerCm, 0, 2) + " x " +
-                                               FixedText(Extended(drawing.printed.height) / mmPerCm, 0, 2) +
+                                               fixedText(Extended(drawing.printed.width) / mmPerCm, 0, 2) + " x " +
+                                               fixedText(Extended(drawing.printed.height) / mmPerCm, 0, 2) +
                                                " cm, needs more than " + std::to_string(mostPages) + " pages of " +
                                                paper.name);
     }

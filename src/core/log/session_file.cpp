@@ -26,7 +26,7 @@ SessionFile::SessionFile(std::filesystem::path folder, const std::tm& start, Ses
 {
 }
 
-void SessionFile::AddLine(std::string_view text)
+void SessionFile::addLine(std::string_view text)
 {
     for (;;) {
         const auto end = text.find("\r\n");

@@ -34,7 +34,7 @@ public:
     // file, and takes no place among the files kept (those of its kind).
     SessionFile(std::filesystem::path folder, const std::tm& start, SessionFileKind kind = logFile);
 
-    void AddLine(std::string_view text) override;
+    void addLine(std::string_view text) override;
 
     // Writes the gathered lines, if any. The first write makes the folder and the file
     // and then removes the oldest session files beyond sessionFilesKept. What

@@ -116,7 +116,7 @@ std::string exponentialNotation(long double value, int width)
 
 }  // namespace
 
-std::string FixedText(Extended value, int width, int decimals)
+std::string fixedText(Extended value, int width, int decimals)
 {
     const long double v = value.value();
     std::string text;

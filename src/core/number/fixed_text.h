@@ -13,6 +13,6 @@ namespace voltaro {
 // precision show as zeros. "-" whenever the sign bit is set. From 2^120 on the
 // exponential form " d.dddE+dddd" with width - 8 significant digits (2 to 18).
 // Infinities and NaN give "+Inf", "-Inf" and "Nan".
-std::string FixedText(Extended value, int width, int decimals);
+std::string fixedText(Extended value, int width, int decimals);
 
 }  // namespace voltaro

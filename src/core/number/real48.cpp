@@ -94,9 +94,9 @@ long double Real48::widen() const
     return fromFields((hiddenBit | bits) << 24, bytes_[0] - bias, (bytes_[5] & 0x80) != 0);
 }
 
-std::string FormatReal(Extended value, int width, int decimals)
+std::string formatReal(Extended value, int width, int decimals)
 {
-    return FixedText(Real48::narrow(value).widen(), width, decimals);
+    return fixedText(Real48::narrow(value).widen(), width, decimals);
 }
 
 }  // namespace voltaro

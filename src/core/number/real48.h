@@ -27,7 +27,7 @@ private:
     std::array<std::uint8_t, 6> bytes_{};
 };
 
-// FixedText of the value after it has passed through the 6-byte real.
-std::string FormatReal(Extended value, int width, int decimals);
+// fixedText of the value after it has passed through the 6-byte real.
+std::string formatReal(Extended value, int width, int decimals);
 
 }  // namespace voltaro

@@ -89,7 +89,7 @@ Stored readRelativeAirDensity(const Inputs& in, LineSink& out)
         refuse(airPressureField.name,
                "No such air: the pressure, " + valueText(pressure.value(), 0, "kPa") + ", is not more than 0 kPa");
     const Stored density{relativeAirDensity(pressure, temperature)};
-    out.AddQuantity(relativeAirDensityQuantity, density.value());
+    out.addQuantity(relativeAirDensityQuantity, density.value());
     return density;
 }
 

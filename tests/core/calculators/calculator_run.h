@@ -47,16 +47,16 @@ struct Run {
 class RunRecord : public LineList {
 public:
     explicit RunRecord(Run& run) : run_(run) {}
-    void AddInput(std::string_view name, double value) override { run_.inputs.emplace_back(name, value); }
-    void AddQuantity(const QuantityInfo& quantity, long double value) override
+    void addInput(std::string_view name, double value) override { run_.inputs.emplace_back(name, value); }
+    void addQuantity(const QuantityInfo& quantity, long double value) override
     {
         run_.quantities.emplace_back(quantity.name, value);
     }
-    void AddCase(const CaseInfo& kind, std::string_view value) override
+    void addCase(const CaseInfo& kind, std::string_view value) override
     {
         run_.cases.insert_or_assign(std::string(kind.name), std::string(value));
     }
-    void AddWarning(std::string_view reason) override { run_.warnings.emplace_back(reason); }
+    void addWarning(std::string_view reason) override { run_.warnings.emplace_back(reason); }
 
 private:
     Run& run_;
@@ -89,14 +89,14 @@ inline Run run(const Calculator& calc, const Changes& changes = {})
     return result;
 }
 
-// Keeps each text as it was passed to AddLine, line breaks inside it included.
+// Keeps each text as it was passed to addLine, line breaks inside it included.
 class TextList : public LineSink {
 public:
-    void AddLine(std::string_view text) override { texts.emplace_back(text); }
+    void addLine(std::string_view text) override { texts.emplace_back(text); }
     std::vector<std::string> texts;
 };
 
-// The texts that `calc` passes to AddLine with its default texts.
+// The texts that `calc` passes to addLine with its default texts.
 inline std::vector<std::string> addedTexts(const Calculator& calc)
 {
     TextList sink;

@@ -250,7 +250,7 @@ TEST(Machine, LinesSayWhichConventionAndWhichFormula)
 TEST(Machine, OpensOnTheVanDeGraaffWindowsTerminal)
 {
     const long double terminal = run(vanDeGraaff).quantity("terminal_capacitance");
-    EXPECT_EQ(FixedText(terminal, 0, 2), machineCurrent.field("capacitance")->defaultText);
+    EXPECT_EQ(fixedText(terminal, 0, 2), machineCurrent.field("capacitance")->defaultText);
 }
 
 struct MachineWarningCase {

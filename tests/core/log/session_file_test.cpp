@@ -47,19 +47,19 @@ TEST_F(SessionFileTest, NothingIsMadeBeforeAWriteNorByAWriteOfNothing)
     SessionFile file(logs(), startedAt(16));
     EXPECT_EQ(file.write(), std::nullopt);
     EXPECT_TRUE(namesIn(state_.path()).empty());
-    file.AddLine("x");
+    file.addLine("x");
     EXPECT_TRUE(namesIn(state_.path()).empty());
 }
 
 TEST_F(SessionFileTest, WritesEachLineEndedByLineFeed)
 {
     SessionFile file(logs(), startedAt(16));
-    file.AddLine("");
-    file.AddLine("Van de Graaff generator calculations");
-    file.AddLine("Charging current:   3.09 \u00b5A");
-    file.AddLine("\r\nPlate capacitor calibration\r\nEffective margin:");
+    file.addLine("");
+    file.addLine("Van de Graaff generator calculations");
+    file.addLine("Charging current:   3.09 \u00b5A");
+    file.addLine("\r\nPlate capacitor calibration\r\nEffective margin:");
     ASSERT_EQ(file.write(), std::nullopt);
-    file.AddLine("after");
+    file.addLine("after");
     ASSERT_EQ(file.write(), std::nullopt);
 
     EXPECT_EQ(file.path(), logs() / "2026-12-16_08-36-52.log");
@@ -71,8 +71,8 @@ TEST_F(SessionFileTest, ASessionStartedInTheSameSecondGetsAFileOfItsOwn)
 {
     SessionFile first(logs(), startedAt(16));
     SessionFile second(logs(), startedAt(16));
-    first.AddLine("first");
-    second.AddLine("second");
+    first.addLine("first");
+    second.addLine("second");
     ASSERT_EQ(first.write(), std::nullopt);
     ASSERT_EQ(second.write(), std::nullopt);
 
@@ -89,7 +89,7 @@ TEST_F(SessionFileTest, TheFirstWriteKeepsTheNewestFiftySessionFiles)
     writeBytes(logs() / "notes.txt", "mine\n");
 
     SessionFile file(logs(), startedAt(16));
-    file.AddLine("x");
+    file.addLine("x");
     ASSERT_EQ(file.write(), std::nullopt);
 
     const Names names = namesIn(logs());
@@ -103,14 +103,14 @@ TEST_F(SessionFileTest, AFailureIsReportedOnceAndTheLinesWaitForTheNextWrite)
 {
     writeBytes(state_ / "voltaro", "a file where the folder should be");
     SessionFile file(logs(), startedAt(16));
-    file.AddLine("one");
+    file.addLine("one");
 
     const auto first = file.write();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->kind(), ErrorKind::Io);
     EXPECT_EQ(first->message(), "The results log cannot be kept in " + (logs() / "2026-12-16_08-36-52.log").string() +
                                     ": Invalid filename");
-    file.AddLine("two");
+    file.addLine("two");
     EXPECT_EQ(file.write(), std::nullopt);
 
     std::filesystem::remove(state_ / "voltaro");
@@ -122,7 +122,7 @@ TEST_F(SessionFileTest, TheHistoryIsAFileOfItsOwnKindBesideTheLog)
 {
     writeBytes(state_ / "voltaro", "a file where the folder should be");
     SessionFile file(logs(), startedAt(16), historyFile);
-    file.AddLine("{}");
+    file.addLine("{}");
     const auto error = file.write();
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message(), "The history of calculations cannot be kept in " +
@@ -130,7 +130,7 @@ TEST_F(SessionFileTest, TheHistoryIsAFileOfItsOwnKindBesideTheLog)
 
     std::filesystem::remove(state_ / "voltaro");
     SessionFile log(logs(), startedAt(16));
-    log.AddLine("x");
+    log.addLine("x");
     ASSERT_EQ(log.write(), std::nullopt);
     ASSERT_EQ(file.write(), std::nullopt);
     EXPECT_EQ(namesIn(logs()), (Names{"2026-12-16_08-36-52.jsonl", "2026-12-16_08-36-52.log"}));
@@ -140,8 +140,8 @@ TEST_F(SessionFileTest, TheHistoryIsAFileOfItsOwnKindBesideTheLog)
 TEST_F(SessionFileTest, AWriteFailingHalfwayLosesNothingAndRepeatsNothing)
 {
     SessionFile file(logs(), startedAt(16));
-    file.AddLine("first line");
-    file.AddLine("second line");
+    file.addLine("first line");
+    file.addLine("second line");
     {
         const FileSizeLimit limit(15);
         const auto error = file.write();
@@ -149,7 +149,7 @@ TEST_F(SessionFileTest, AWriteFailingHalfwayLosesNothingAndRepeatsNothing)
         EXPECT_EQ(error->message(), "The results log cannot be kept in " + file.path().string() + ": I/O error 27");
         EXPECT_EQ(fileBytes(file.path()), "first line\nseco");
     }
-    file.AddLine("third line");
+    file.addLine("third line");
     EXPECT_EQ(file.write(), std::nullopt);
     EXPECT_EQ(fileBytes(file.path()), "first line\nsecond line\nthird line\n");
 }

@@ -52,7 +52,7 @@ TEST(FixedTextCrossCheck, AgreesWithExactDecimalsForShortValues)
         const long double value = rng() % 2 ? -magnitude : magnitude;
         const int width = static_cast<int>(rng() % 13);
         const int decimals = static_cast<int>(rng() % 5);
-        ASSERT_EQ(FixedText(value, width, decimals), roundedByHand(value, width, decimals))
+        ASSERT_EQ(fixedText(value, width, decimals), roundedByHand(value, width, decimals))
             << static_cast<double>(value) << " width " << width << " decimals " << decimals;
     }
 }

@@ -25,7 +25,7 @@ class FixedTextTest : public testing::TestWithParam<FormatCase> {};
 TEST_P(FixedTextTest, Writes)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FixedText(c.value, c.width, c.decimals), c.text);
+    EXPECT_EQ(fixedText(c.value, c.width, c.decimals), c.text);
 }
 
 constexpr long double inf = std::numeric_limits<long double>::infinity();

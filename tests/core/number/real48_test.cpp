@@ -26,7 +26,7 @@ class FormatRealTest : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatRealTest, Writes)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), c.text);
+    EXPECT_EQ(formatReal(c.value, c.width, c.decimals), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatRealTest,
