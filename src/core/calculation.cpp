@@ -15,6 +15,7 @@ void RowRecorder::clear()
 {
     const Calculator& calc = *row_.calculator;
     row_.inputs.assign(calc.fields.size() + calc.choices.size(), std::nullopt);
+    row_.textInputs.assign(calc.fields.size(), {});
     row_.quantities.assign(calc.quantities.size(), std::nullopt);
     row_.cases.assign(calc.cases.size(), {});
     row_.warnings.clear();
@@ -80,6 +81,19 @@ void RowRecorder::addInput(std::string_view name, double value)
     for (std::size_t i = 0; i < calc.choices.size(); ++i)
         if (calc.choices[i].name == name) {
             row_.inputs[calc.fields.size() + i] = value;
+            return;
+        }
+    throw std::logic_error(std::string(calc.name) + " reported an input it does not have: " + std::string(name));
+}
+
+void RowRecorder::addTextInput(std::string_view name, std::string_view text)
+{
+    if (alsoTo_)
+        alsoTo_->addTextInput(name, text);
+    const Calculator& calc = *row_.calculator;
+    for (std::size_t i = 0; i < calc.fields.size(); ++i)
+        if (calc.fields[i].name == name) {
+            row_.textInputs[i].assign(text);
             return;
         }
     throw std::logic_error(std::string(calc.name) + " reported an input it does not have: " + std::string(name));

@@ -17,6 +17,8 @@ struct CalculationRow {
     const Calculator* calculator = nullptr;
     // By position in `fields`, then in `choices`; empty where not read.
     std::vector<std::optional<double>> inputs;
+    // By position in `fields`: what a box that holds no number was read as; empty for the others.
+    std::vector<std::string> textInputs;
     // By position in `quantities`; empty where not reached.
     std::vector<std::optional<long double>> quantities;
     // By position in `cases`; empty where not reached.
@@ -62,6 +64,7 @@ private:
     void clear();
     void addLine(std::string_view text) override;
     void addInput(std::string_view name, double value) override;
+    void addTextInput(std::string_view name, std::string_view text) override;
     void addQuantity(const QuantityInfo& quantity, long double value) override;
     void addCase(const CaseInfo& kind, std::string_view value) override;
     void addWarning(std::string_view reason) override;

@@ -28,6 +28,9 @@ public:
     virtual void addLine(std::string_view text) = 0;
     // The value an edit box's text was read as, or a radio group's item index.
     virtual void addInput(std::string_view /*name*/, double /*value*/) {}
+    // What a box that holds no number was read as, written out in full (the
+    // shapes of an assembly, every length in cm with every digit).
+    virtual void addTextInput(std::string_view /*name*/, std::string_view /*text*/) {}
     // A result as the calculation holds it, in the unit of its line.
     virtual void addQuantity(const QuantityInfo& /*quantity*/, long double /*value*/) {}
     // The field a calculation solved, for a picture of it to take rather than solve again.

@@ -11,6 +11,8 @@ nlohmann::ordered_json calculationJson(const CalculationRow& row, std::optional<
     for (std::size_t i = 0; i < calc.fields.size(); ++i)
         if (row.inputs[i])
             inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = *row.inputs[i];
+        else if (i < row.textInputs.size() && !row.textInputs[i].empty())
+            inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = row.textInputs[i];
         else if (always == i)
             inputs[nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit)] = nullptr;
     for (std::size_t i = 0; i < calc.choices.size(); ++i)

@@ -62,9 +62,11 @@ void CsvWriter::begin(const Calculator& calculator)
 void CsvWriter::write(const CalculationRow& row)
 {
     record_.clear();
-    for (const std::optional<double>& input : row.inputs) {
-        if (input)
-            appendShortest(record_, *input);
+    for (std::size_t i = 0; i < row.inputs.size(); ++i) {
+        if (row.inputs[i])
+            appendShortest(record_, *row.inputs[i]);
+        else if (i < row.textInputs.size())
+            appendField(record_, terminalText(row.textInputs[i]));
         record_ += ',';
     }
     for (const std::optional<long double>& quantity : row.quantities) {

@@ -118,6 +118,8 @@ TEST_P(OutputWriters, CsvReadsBackToTheSameDoubles)
         for (std::size_t i = 0; i < inputs; ++i) {
             if (rows[r].inputs[i]) {
                 EXPECT_EQ(std::strtod(record[i].c_str(), nullptr), *rows[r].inputs[i]) << header[i];
+            } else if (i < calc.fields.size()) {
+                EXPECT_EQ(record[i], rows[r].textInputs[i]) << header[i];
             } else {
                 EXPECT_EQ(record[i], "");
             }
@@ -155,9 +157,11 @@ TEST_P(OutputWriters, JsonParsesBackToTheRow)
         EXPECT_EQ(object["lines"].get<std::vector<std::string>>(), row.lines);
         for (std::size_t i = 0; i < calc.fields.size(); ++i) {
             const std::string name = nameWithUnit(calc.fields[i].readable(), calc.fields[i].unit);
-            EXPECT_EQ(object["inputs"].contains(name), row.inputs[i].has_value()) << name;
+            EXPECT_EQ(object["inputs"].contains(name), row.inputs[i] || !row.textInputs[i].empty()) << name;
             if (row.inputs[i]) {
                 EXPECT_EQ(object["inputs"][name].get<double>(), *row.inputs[i]);
+            } else if (!row.textInputs[i].empty()) {
+                EXPECT_EQ(object["inputs"][name].get<std::string>(), row.textInputs[i]);
             }
         }
         for (std::size_t q = 0; q < calc.quantities.size(); ++q) {

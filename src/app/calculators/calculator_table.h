@@ -56,6 +56,10 @@ struct CalculatorWindowRow {
     // "FieldButton", or empty: opens the picture of the field of the window's
     // own calculator, for one whose catalogue entry has one.
     std::string_view fieldButton{};
+    // "shapesTable", or empty: the table in which the list of shapes of the
+    // window's `shapes` box is edited (ShapesTable), with its buttons
+    // "AddShapeButton" and "RemoveShapeButton".
+    std::string_view shapesTable{};
 
     // The window's own calculator: its first calculate button's.
     const Calculator& calculator() const { return *calculateButtons.front().calculator; }

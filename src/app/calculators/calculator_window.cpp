@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/calculators/calculator_run.h"
 #include "app/calculators/material_choice.h"
 #include "app/calculators/radio_group.h"
+#include "app/calculators/shapes_table.h"
 #include "app/module/on_demand_windows.h"
 #include "app/qt_text.h"
 #include "app/window_setup.h"
@@ -68,6 +70,9 @@ CalculatorWindow::CalculatorWindow(const CalculatorWindowRow& row, ResultsLog& l
         connect(&control<QPushButton>(row.fieldButton), &QPushButton::clicked, this,
                 [this] { on_demand::openFieldWindow(*this, row_.calculator()); });
     enableTheAirChosen(*this);
+    if (!row.shapesTable.empty())
+        new ShapesTable(control<QTableWidget>(row.shapesTable), control<QLineEdit>("shapes"),
+                        control<QPushButton>("AddShapeButton"), control<QPushButton>("RemoveShapeButton"));
     if (!row.materialButton.empty())
         connect(&control<QPushButton>(row.materialButton), &QPushButton::clicked, this,
                 [this] { chooseMaterial(*this, row_.calculator()); });

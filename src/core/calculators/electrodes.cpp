@@ -104,6 +104,7 @@ bool roundedLikeASphere(const field::Electrode& e, const field::FieldAt& at)
 void calculate(const Inputs& in, LineSink& out)
 {
     const std::vector<field::Electrode> shapes = readShapeList(in.text(shapesField), shapesField);
+    out.addTextInput(shapesField, shapeListText(shapes));
     const bool isolated = in.choice("surroundings", out) == isolatedItem;
     const Stored voltage = in.number("voltage", out);  // kV
     const Stored surfaceFactor = in.number("surface_factor", out);

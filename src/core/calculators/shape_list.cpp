@@ -1,6 +1,7 @@
 #include "core/calculators/shape_list.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "core/errors.h"
@@ -18,13 +19,14 @@ struct ShapeKind {
     Kind kind;
     std::size_t sizes;
     std::string_view form;
+    std::array<std::string_view, 2> sizeNames;
 };
 
 constexpr std::array<ShapeKind, 4> kinds{{
-    {"sphere", Kind::Sphere, 1, "sphere:RADIUS"},
-    {"torus", Kind::Torus, 2, "torus:OUTER_DIAMETER,TUBE_DIAMETER"},
-    {"capsule", Kind::Capsule, 2, "capsule:RADIUS,LENGTH"},
-    {"disk", Kind::Disk, 2, "disk:DIAMETER,THICKNESS"},
+    {"sphere", Kind::Sphere, 1, "sphere:RADIUS", {"Radius", ""}},
+    {"torus", Kind::Torus, 2, "torus:OUTER_DIAMETER,TUBE_DIAMETER", {"Outer diameter", "Tube diameter"}},
+    {"capsule", Kind::Capsule, 2, "capsule:RADIUS,LENGTH", {"Radius", "Length"}},
+    {"disk", Kind::Disk, 2, "disk:DIAMETER,THICKNESS", {"Diameter", "Thickness"}},
 }};
 
 // Far more than the engine's charges can serve, and few enough that checking
@@ -143,6 +145,109 @@ std::vector<field::Electrode> readShapeList(std::string_view text, std::string_v
     if (shapes.empty())
         throw Error(ErrorKind::Refused, "Give at least one shape, such as sphere:25@150", std::string(field));
     return shapes;
+}
+
+std::string shapeListText(const std::vector<field::Electrode>& shapes)
+{
+    std::string text;
+    const auto append = [&text](double value) {
+        std::array<char, 32> digits;
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+    };
+    for (const field::Electrode& e : shapes) {
+        if (!text.empty())
+            text += "; ";
+        for (const ShapeKind& k : kinds)
+            if (k.kind == e.kind) {
+                text += k.name;
+                text += ':';
+                append(e.first);
+                if (k.sizes > 1) {
+                    text += ',';
+                    append(e.second);
+                }
+            }
+        text += '@';
+        append(e.height);
+        text += ':';
+        append(e.potential);
+    }
+    return text;
+}
+
+std::vector<ShapeTexts> splitShapeList(std::string_view text)
+{
+    std::vector<ShapeTexts> shapes;
+    for (std::size_t start = 0; start <= text.size();) {
+        auto end = text.find_first_of(";\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view shape = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (shape.empty())
+            continue;
+        ShapeTexts texts;
+        const auto colon = shape.find(':');
+        texts.kind = trimmed(shape.substr(0, colon));
+        const std::string_view rest = colon == std::string_view::npos ? std::string_view() : shape.substr(colon + 1);
+        const auto at = rest.find('@');
+        const std::string_view sizes = rest.substr(0, at);
+        for (std::size_t from = 0;;) {
+            const auto comma = sizes.find(',', from);
+            texts.sizes.emplace_back(trimmed(sizes.substr(from, comma - from)));
+            if (comma == std::string_view::npos)
+                break;
+            from = comma + 1;
+        }
+        if (at != std::string_view::npos) {
+            const std::string_view placing = rest.substr(at + 1);
+            const auto potentialColon = placing.find(':');
+            texts.height = trimmed(placing.substr(0, potentialColon));
+            if (potentialColon != std::string_view::npos)
+                texts.potential = trimmed(placing.substr(potentialColon + 1));
+        }
+        shapes.push_back(std::move(texts));
+    }
+    return shapes;
+}
+
+std::string joinShapeList(const std::vector<ShapeTexts>& shapes)
+{
+    std::string text;
+    for (const ShapeTexts& shape : shapes) {
+        if (!text.empty())
+            text += "; ";
+        text += shape.kind;
+        text += ':';
+        for (std::size_t i = 0; i < shape.sizes.size(); ++i) {
+            if (i > 0)
+                text += ',';
+            text += shape.sizes[i];
+        }
+        text += '@';
+        text += shape.height;
+        if (!shape.potential.empty()) {
+            text += ':';
+            text += shape.potential;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string_view> shapeKindNames()
+{
+    std::vector<std::string_view> names;
+    for (const ShapeKind& k : kinds)
+        names.push_back(k.name);
+    return names;
+}
+
+std::array<std::string_view, 2> shapeSizeNames(std::string_view kind)
+{
+    for (const ShapeKind& k : kinds)
+        if (k.name == kind)
+            return k.sizeNames;
+    return {};
 }
 
 std::string_view shapeForm(field::Electrode::Kind kind)

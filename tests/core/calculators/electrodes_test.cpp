@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calculators/calculator_run.h"
+#include "core/calculation.h"
+#include "core/calculators/shape_list.h"
 #include "core/calculators/terminal_corona.h"
 #include "core/calculators/toroid.h"
 #include "field/torus_series.h"
@@ -94,6 +96,60 @@ TEST(Electrodes, ReadsTheSameAssemblyHoweverTyped)
         EXPECT_EQ(other.quantities, cm.quantities) << typed;
         EXPECT_EQ(other.lines, cm.lines) << typed;
     }
+}
+
+// Files and tables list the shapes as read, in cm with every digit: the text
+// gives the same assembly back.
+TEST(Electrodes, ReportsItsShapesAsAnInput)
+{
+    struct Case {
+        const char* typed;
+        const char* read;
+    };
+    for (const Case c : {Case{"sphere:250mm@1.5m; torus:800 mm,60mm@150cm; capsule:0.05m,600mm@900mm:1",
+                              "sphere:25@150:1; torus:80,6@150:1; capsule:5,60@90:1"},
+                         Case{"sphere:1in@10in:0.5\nsphere:10@100", "sphere:2.54@25.4:0.5; sphere:10@100:1"},
+                         Case{"disk:60,1e-1@-5:0; torus:80,6@150", "disk:60,0.1@-5:0; torus:80,6@150:1"}}) {
+        Inputs in = electrodes.defaults();
+        in.setText("shapes", c.typed);
+        in.setChoice("surroundings", 1);
+        RowRecorder recorder(electrodes);
+        const CalculationRow row = recorder.run(in);
+        ASSERT_EQ(row.textInputs.size(), electrodes.fields.size());
+        EXPECT_EQ(row.textInputs[0], c.read);
+        EXPECT_FALSE(row.inputs[0]);
+        in.setText("shapes", c.read);
+        const CalculationRow again = RowRecorder(electrodes).run(in);
+        EXPECT_EQ(again.quantities, row.quantities) << c.read;
+        EXPECT_EQ(again.fault, row.fault);
+    }
+}
+
+// The window's table cuts the list at its separators and puts it back
+// together: what it writes reads as what was typed, units and left-out
+// potentials included, and a shape the reader refuses keeps its texts.
+TEST(Electrodes, SplitShapeListJoinsBackToTheSameAssembly)
+{
+    for (const char* typed :
+         {"sphere:25@150; torus:80,6@150; capsule:5,60@90", " sphere:250mm@1.5m:1 ;;\n torus:800 mm, 60mm@150cm:0\n",
+          "disk:60,1e-1@-5:0.5", "sphere:1in@10in:0.5\nsphere:10@100"}) {
+        const std::vector<ShapeTexts> split = splitShapeList(typed);
+        const std::string joined = joinShapeList(split);
+        EXPECT_EQ(shapeListText(readShapeList(joined, "shapes")), shapeListText(readShapeList(typed, "shapes")))
+            << typed;
+        EXPECT_EQ(joinShapeList(splitShapeList(joined)), joined);
+    }
+    const std::vector<ShapeTexts> odd = splitShapeList("torus:80@150:0; cone:5,5@1; sphere");
+    ASSERT_EQ(odd.size(), 3u);
+    EXPECT_EQ(odd[0].kind, "torus");
+    EXPECT_EQ(odd[0].sizes, std::vector<std::string>{"80"});
+    EXPECT_EQ(odd[0].height, "150");
+    EXPECT_EQ(odd[0].potential, "0");
+    EXPECT_EQ(odd[1].kind, "cone");
+    EXPECT_EQ(odd[2].kind, "sphere");
+    EXPECT_EQ(odd[2].height, "");
+    EXPECT_EQ(shapeSizeNames("torus")[1], "Tube diameter");
+    EXPECT_EQ(shapeSizeNames("sphere")[1], "");
 }
 
 // Every part's potential counts: a second live part adds less than its own
