@@ -70,7 +70,13 @@ ShapesTable::ShapesTable(QTableWidget& table, QLineEdit& text, QPushButton& add,
 {
     table_.setColumnCount(Columns);
     table_.setHorizontalHeaderLabels({"Kind", "Size (cm)", "Size (cm)", "Height (cm)", "Potential (× V)"});
-    table_.horizontalHeader()->setStretchLastSection(true);
+    // Rows a line high and the columns sharing the table's width, so that the
+    // default assembly shows whole, with no sideways scrolling.
+    table_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_.verticalHeader()->setDefaultSectionSize(table_.fontMetrics().height() + 6);
+    table_.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_.horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::ResizeToContents);
+    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_.setItemDelegateForColumn(KindColumn, new KindDelegate(&table_));
     // Tab leaves the table for its buttons; the arrows move between cells.
     table_.setTabKeyNavigation(false);
