@@ -245,7 +245,7 @@ const std::vector<WindowCase> windowCases{
                 "surface_factor", "temperature", "air_given_byItem0", "air_given_byItem1", "pressure", "altitude",
                 "Button1", "PlotButton", "FieldButton"}},
     WindowCase{"ElectrodesForm",
-               {457, 474},
+               {457, 424},
                {"shapesTable", "AddShapeButton", "RemoveShapeButton", "shapes", "surroundingsItem0",
                 "surroundingsItem1", "voltage", "surface_factor", "temperature", "air_given_byItem0",
                 "air_given_byItem1", "pressure", "altitude", "Button1", "PlotButton", "FieldButton"}},
