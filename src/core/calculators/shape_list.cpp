@@ -123,20 +123,29 @@ private:
     std::string_view field_;
 };
 
+// Each shape's text of a list, trimmed: shapes are separated by semicolons or
+// line breaks, and empty ones are left out.
+std::vector<std::string_view> shapeTexts(std::string_view text)
+{
+    std::vector<std::string_view> shapes;
+    for (std::size_t start = 0; start <= text.size();) {
+        auto end = text.find_first_of(";\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (const std::string_view shape = trimmed(text.substr(start, end - start)); !shape.empty())
+            shapes.push_back(shape);
+        start = end + 1;
+    }
+    return shapes;
+}
+
 }  // namespace
 
 std::vector<field::Electrode> readShapeList(std::string_view text, std::string_view field)
 {
     std::vector<field::Electrode> shapes;
     std::size_t number = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        auto end = text.find_first_of(";\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view shape = trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (shape.empty())
-            continue;
+    for (const std::string_view shape : shapeTexts(text)) {
         if (number == mostShapes)
             throw Error(ErrorKind::Refused, "Give at most " + std::to_string(mostShapes) + " shapes",
                         std::string(field));
@@ -178,14 +187,7 @@ std::string shapeListText(const std::vector<field::Electrode>& shapes)
 std::vector<ShapeTexts> splitShapeList(std::string_view text)
 {
     std::vector<ShapeTexts> shapes;
-    for (std::size_t start = 0; start <= text.size();) {
-        auto end = text.find_first_of(";\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view shape = trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (shape.empty())
-            continue;
+    for (const std::string_view shape : shapeTexts(text)) {
         ShapeTexts texts;
         const auto colon = shape.find(':');
         texts.kind = trimmed(shape.substr(0, colon));
