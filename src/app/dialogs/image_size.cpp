@@ -1,9 +1,19 @@
 #include "app/dialogs/image_size.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <string_view>
+
+#include "app/dialogs/save_dialog.h"
+#include "core/design/atomic_save.h"
 
 namespace voltaro {
 
@@ -28,6 +38,49 @@ std::optional<QSize> askImageSize(QWidget& parent, QSize proposed, QSize shown)
         return std::nullopt;
     }
     return asked;
+}
+
+namespace {
+
+double imageScale(QSize pixels)
+{
+    return std::max(1.0, pixels.width() / 1000.0);
+}
+
+}  // namespace
+
+QSizeF imageLayoutSize(QSize pixels)
+{
+    const double scale = imageScale(pixels);
+    return {pixels.width() / scale, pixels.height() / scale};
+}
+
+void writeImageFile(const QString& file, QSize pixels, const QString& title,
+                    const std::function<void(QPainter&)>& paint)
+{
+    const QSizeF laidOut = imageLayoutSize(pixels);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&bytes);
+        svg.setSize(laidOut.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), laidOut));
+        svg.setTitle(title);
+        QPainter painter(&svg);
+        paint(painter);
+    } else {
+        QImage image(pixels, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const double scale = imageScale(pixels);
+        painter.scale(scale, scale);
+        paint(painter);
+        painter.end();
+        image.save(&bytes, "PNG");
+    }
+    saveAtomically(systemPath(file),
+                   std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size())));
 }
 
 }  // namespace voltaro

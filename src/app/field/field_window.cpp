@@ -1,10 +1,7 @@
 #include "app/field/field_window.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <algorithm>
 #include <thread>
@@ -16,7 +13,6 @@
 #include "app/dialogs/save_dialog.h"
 #include "app/qt_text.h"
 #include "app/window_setup.h"
-#include "core/design/atomic_save.h"
 #include "core/errors.h"
 #include "ui_field_window.h"
 
@@ -147,9 +143,7 @@ void FieldWindow::remap()
 
 void FieldWindow::writeImage(const QString& file, QSize pixels)
 {
-    // Its text is as large beside the picture as on a screen 1000 pixels wide.
-    const double scale = std::max(1.0, pixels.width() / 1000.0);
-    const QSizeF laidOut(pixels.width() / scale, pixels.height() / scale);
+    const QSizeF laidOut = imageLayoutSize(pixels);
     FieldView& picture = *ui->Picture;
     const std::shared_ptr<const field::FieldMap> shown = picture.sharedMap();
     const std::optional<field::MapArea> area = picture.shownArea(laidOut);
@@ -157,31 +151,15 @@ void FieldWindow::writeImage(const QString& file, QSize pixels)
         picture.setMap(std::make_shared<const field::FieldMap>(
             field::computeFieldMap(*picture.solution(), scene_.voltage, *area, field::pictureGrid, nullptr,
                                    std::max(1U, std::thread::hardware_concurrency()))));
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&bytes);
-        svg.setSize(laidOut.toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), laidOut));
-        svg.setTitle(windowTitle());
-        QPainter painter(&svg);
-        painter.setFont(ui->Picture->font());
-        ui->Picture->draw(painter, laidOut);
-    } else {
-        QImage image(pixels, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.setFont(ui->Picture->font());
-        ui->Picture->draw(painter, laidOut);
-        painter.end();
-        image.save(&bytes, "PNG");
-    }
-    if (shown)
-        picture.setMap(shown);
-    saveAtomically(systemPath(file),
-                   std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.data().size())));
+    // The map shown comes back whether the file is written or not.
+    const auto restore = qScopeGuard([&] {
+        if (shown)
+            picture.setMap(shown);
+    });
+    writeImageFile(file, pixels, windowTitle(), [&](QPainter& painter) {
+        painter.setFont(picture.font());
+        picture.draw(painter, laidOut);
+    });
 }
 
 void FieldWindow::saveImageClick()
