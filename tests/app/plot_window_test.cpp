@@ -230,6 +230,31 @@ TEST_F(PlotWindowTest, OpensOnTheScreen)
     }
 }
 
+// Every calculator's plot fits a 1280-pixel screen at scale 2 (640 logical
+// pixels, less a frame), and at that width its number boxes still show a
+// number whole rather than a sliver of it.
+TEST_F(PlotWindowTest, FitsAScreenAtScaleTwoWithItsNumbersReadable)
+{
+    constexpr int scaledScreenWidth = 1280 / 2;
+    constexpr int frameAllowance = 2 * 4;
+    for (const CalculatorWindowRow& row : calculatorTable()) {
+        if (row.plotButton.empty())
+            continue;
+        const std::string name(row.name);
+        PlotWindow& plot = openPlot(name.c_str());
+        plot.show();
+        plot.resize(plot.minimumSizeHint());
+        QApplication::processEvents();
+        EXPECT_LE(plot.width(), scaledScreenWidth - frameAllowance) << name;
+        for (const char* box : {"Efrom", "Eto", "Etarget"}) {
+            const QLineEdit& number = in<QLineEdit>(plot, box);
+            EXPECT_GE(number.contentsRect().width(), number.fontMetrics().horizontalAdvance("-8.88888e-88"))
+                << name << " " << box;
+        }
+        plot.close();
+    }
+}
+
 // A saved image's caption lists the inputs the calculation reads: with the air
 // given by the altitude, the altitude and not the pressure.
 TEST_F(PlotWindowTest, CaptionListsOnlyTheInputsRead)

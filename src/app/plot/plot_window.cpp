@@ -99,6 +99,15 @@ constexpr qsizetype inputsPerLine = 4;
 constexpr int previewAbove = 2000;
 constexpr int previewPoints = 500;
 
+// Wide enough for a number at readable precision however narrow the window,
+// as wide as a line edit likes where there is room.
+void holdANumber(QLineEdit& box)
+{
+    const QFontMetrics metrics = box.fontMetrics();
+    const int frame = box.sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    box.setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("-8.88888e-88")) + frame);
+}
+
 }  // namespace
 
 PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution use, QWidget* parent)
@@ -134,11 +143,15 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
     // Wide enough for every name beside the scroll bar that a long list brings.
     ui->QuantityArea->setMinimumWidth(ui->Quantities->sizeHint().width() +
                                       ui->QuantityArea->verticalScrollBar()->sizeHint().width());
-    setTabOrder(ui->SEpoints, quantityBoxes_.empty() ? ui->CBtarget : static_cast<QWidget*>(quantityBoxes_.front()));
-    for (std::size_t i = 1; i < quantityBoxes_.size(); ++i)
-        setTabOrder(quantityBoxes_[i - 1], quantityBoxes_[i]);
-    if (!quantityBoxes_.empty())
-        setTabOrder(quantityBoxes_.back(), ui->CBtarget);
+    for (QLineEdit* number : {ui->Efrom, ui->Eto, ui->Etarget})
+        holdANumber(*number);
+    // Down the column as it is drawn: the quantities, then the points and items below them.
+    QWidget* previous = ui->Eto;
+    for (QCheckBox* box : quantityBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, ui->SEpoints);
 
     connect(ui->CBfield, &QComboBox::currentIndexChanged, this, &PlotWindow::fieldChosen);
     connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
