@@ -16,12 +16,21 @@
 namespace voltaro {
 namespace {
 
-// The row of a combination without a solution: the other inputs as read, and why.
-CalculationRow unsolved(const Calculator& calc, const Inputs& in, std::string_view field, std::string why)
+// The row of a combination without a solution: the other inputs as the
+// calculation reads them at `at` (a list box as its text), and why. Where it
+// stops before reading them all, the rest as their texts give them.
+CalculationRow unsolved(const Calculator& calc, Inputs in, std::string_view field, double at, std::string why)
 {
-    CalculationRow row = RowRecorder(calc).failed(std::move(why));
+    in.setText(field, shortestFieldText(at));
+    RowRecorder recorder(calc);
+    const CalculationRow read = recorder.run(in);
+    CalculationRow row = recorder.failed(std::move(why));
     for (std::size_t i = 0; i < calc.fields.size(); ++i) {
         if (calc.fields[i].name == field)
+            continue;
+        row.textInputs[i] = read.textInputs[i];
+        row.inputs[i] = read.inputs[i];
+        if (row.inputs[i] || !row.textInputs[i].empty() || !read.faulted())
             continue;
         try {
             row.inputs[i] = Stored(fieldValue(in.text(calc.fields[i].name))).value();
@@ -123,7 +132,7 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
             if (const std::optional<Error> refusal = refusedText(calc, in, field, goal.from)) {
                 const OutputWrite writing;
                 unsolvedRow = true;
-                writer.write(unsolved(calc, in, field.name, refusal->message()));
+                writer.write(unsolved(calc, in, field.name, goal.from, refusal->message()));
                 out.flush();
                 err << terminalText(faultText(calc, refusal->message(), refusal->field(), named)) << '\n';
                 return out.good() && !interrupted();
@@ -137,7 +146,7 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
             if (result.solutions.empty()) {
                 unsolvedRow = true;
                 const std::string why = "No solution: " + result.noSolution;
-                writer.write(unsolved(calc, in, field.name, why));
+                writer.write(unsolved(calc, in, field.name, goal.from, why));
                 out.flush();
                 err << terminalText(named + messageBoxText(why)) << '\n';
             } else {

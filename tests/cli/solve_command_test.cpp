@@ -102,6 +102,24 @@ TEST(SolveCommand, BeyondWhatTheBallsReachSaysHowFarTheyGo)
                           "0.1–20 cm (lowest at 0.1 cm, highest at 20 cm)\",");
 }
 
+// A row without a solution holds the other inputs as a calculated row does:
+// the shape list as its text, and the altitude not at all where the pressure gives the air.
+TEST(SolveCommand, ARowWithoutASolutionHoldsTheInputsACalculatedRowDoes)
+{
+    const auto inputsOf = [](const char* target) {
+        const Result r = calc({"electrodes", "--solve", target, "--vary", "voltage=50:200", "--format", "json"});
+        const auto rows = linesOf(r.out);
+        return rows.size() == 1 ? nlohmann::json::parse(rows[0])["inputs"] : nlohmann::json();
+    };
+    nlohmann::json unsolved = inputsOf("maximum_field=1000");
+    nlohmann::json solved = inputsOf("maximum_field=20");
+    ASSERT_TRUE(unsolved.is_object() && solved.is_object());
+    EXPECT_TRUE(unsolved["voltage [kV]"].is_null());
+    unsolved.erase("voltage [kV]");
+    solved.erase("voltage [kV]");
+    EXPECT_EQ(unsolved, solved);
+}
+
 TEST(SolveCommand, OneSolvePerRowOfASweepOfAnotherField)
 {
     const Result r = calc({"gap", "--solve", "spark_voltage=40000", "--vary", "separation=0.1:100", "ball_radius=1:5:1",
