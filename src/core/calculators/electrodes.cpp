@@ -112,8 +112,8 @@ void calculate(const Inputs& in, LineSink& out)
 
     const auto solved = [&] {
         try {
-            return std::make_shared<const field::FieldSolution>(
-                shapes, isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
+            return field::solvedField(shapes,
+                                      isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
         } catch (const Error& error) {
             throw Error(error.kind(), error.message(), std::string(shapesField));
         }

@@ -77,9 +77,8 @@ void calculate(const Inputs& in, LineSink& out)
     // Isolated, the height only places the picture's centre.
     const auto solved = [&] {
         try {
-            return std::make_shared<const field::FieldSolution>(
-                std::vector{field::Electrode::torus(outer.value(), tube.value(), height.value())},
-                isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
+            return field::solvedField(std::vector{field::Electrode::torus(outer.value(), tube.value(), height.value())},
+                                      isolated ? field::Surroundings::Isolated : field::Surroundings::EarthedFloor);
         } catch (const Error& error) {
             // What the engine cannot settle is a toroid too near the floor, or too thin for its size.
             throw Error(error.kind(), error.message(), isolated ? "tube_diameter" : "height");

@@ -14,6 +14,8 @@ struct Electrode {
     double height;
     double potential = 1;  // as a fraction of the terminal's voltage: 1 the terminal, 0 an earthed part
 
+    bool operator==(const Electrode&) const = default;
+
     static Electrode sphere(double radius, double height, double potential = 1);
     static Electrode torus(double outerDiameter, double tubeDiameter, double height, double potential = 1);
     // A cylinder with hemispherical ends, its length end to end.

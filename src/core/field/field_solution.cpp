@@ -533,6 +533,14 @@ PotentialAndField FieldSolution::chargesPotentialAndField(double r, double z) co
     return sum;
 }
 
+std::shared_ptr<const FieldSolution> solvedField(const std::vector<Electrode>& electrodes, Surroundings surroundings)
+{
+    thread_local std::shared_ptr<const FieldSolution> last;
+    if (!last || last->surroundings() != surroundings || last->electrodes() != electrodes)
+        last = std::make_shared<const FieldSolution>(electrodes, surroundings);
+    return last;
+}
+
 std::vector<std::vector<double>> capacitanceMatrix(const std::vector<Electrode>& electrodes, Surroundings surroundings)
 {
     checkShapes(electrodes, surroundings, false);

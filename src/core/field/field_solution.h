@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,11 @@ private:
     double potentialError_ = 0;
     int refinements_ = 0;
 };
+
+// The solution of `electrodes` in `surroundings`, solved again only when they
+// change: a sweep or solve of the voltage, the air or the surface factor meets
+// the same assembly at every point. The last one is kept, one per thread.
+std::shared_ptr<const FieldSolution> solvedField(const std::vector<Electrode>& electrodes, Surroundings surroundings);
 
 // The capacitance matrix of the electrodes, pF: entry (i, j) the charge of i
 // per volt on j with every other electrode earthed.

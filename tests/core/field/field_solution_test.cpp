@@ -216,6 +216,24 @@ TEST(FieldSolution, ShapesOtherThanTheSeriesSettleAndKeepTheirPotential)
     EXPECT_NEAR(disk.capacitance() / (picofaradsPerCentimetre * 10), 1, 5e-5);
 }
 
+TEST(SolvedField, IsSolvedAgainOnlyWhenTheAssemblyChanges)
+{
+    const std::vector<Electrode> terminal{Electrode::sphere(25, 150), Electrode::torus(80, 6, 150)};
+    const auto first = solvedField(terminal, Surroundings::EarthedFloor);
+    EXPECT_EQ(solvedField(terminal, Surroundings::EarthedFloor), first);
+    // A size, a potential or the surroundings changed: solved anew, as a fresh solve.
+    const std::vector<std::pair<std::vector<Electrode>, Surroundings>> changed{
+        {{Electrode::sphere(26, 150), Electrode::torus(80, 6, 150)}, Surroundings::EarthedFloor},
+        {{Electrode::sphere(25, 150), Electrode::torus(80, 6, 150, 0)}, Surroundings::EarthedFloor},
+        {terminal, Surroundings::Isolated},
+    };
+    for (const auto& [electrodes, around] : changed) {
+        const auto again = solvedField(electrodes, around);
+        EXPECT_NE(again, first);
+        EXPECT_EQ(again->capacitance(), FieldSolution(electrodes, around).capacitance());
+    }
+}
+
 TEST(FieldSolution, RefusesWhatCannotBeBuilt)
 {
     struct Case {
