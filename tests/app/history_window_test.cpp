@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -321,9 +322,12 @@ TEST_F(CrowdedHistoryTest, ListsTheRecordsNewestFirstAndSaysWhereEachFileWasLeft
     EXPECT_EQ(withNotesCut(listed(list)), expected());
     EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
     EXPECT_EQ(in<QLabel>(history, "Count").text(), QStringLiteral("%1 calculations").arg(files * recordsEach));
-    // The note tells how much of the file is left: all before the other lines read.
+    // The note tells how much of the file is left, all before the other lines
+    // read, in a unit that reads well (not "0.0953674 MiB").
     const QString note = list.topLevelItem(recordsEach)->text(0);
-    EXPECT_TRUE(note.endsWith(u" MiB are not read.")) << note.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(" [1-9][0-9]{1,2}(\\.[0-9]+)? KiB are not read\\.$")).match(note).hasMatch())
+        << note.toStdString();
     EXPECT_FALSE(list.topLevelItem(recordsEach)->flags() & Qt::ItemIsSelectable);
 
     // A note is passed over from the keyboard and found by no search.

@@ -55,14 +55,24 @@ QString linesText(const HistoryRecord& record)
     return text;
 }
 
+// "980 bytes", "97.6562 KiB", "1 MiB": a size in the unit that reads it best.
+QString sizeText(std::uintmax_t bytes)
+{
+    constexpr double kibibyte = 1024.0;
+    const auto size = static_cast<double>(bytes);
+    if (size < kibibyte)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    if (size < kibibyte * kibibyte)
+        return qText(readableNumber(size / kibibyte)) + QStringLiteral(" KiB");
+    return qText(readableNumber(size / (kibibyte * kibibyte))) + QStringLiteral(" MiB");
+}
+
 // Where a file was left: "Reading 2026-11-01_09-00-00.jsonl stopped after 1 MiB ...".
 QString stopNote(const HistoryFileStop& stop)
 {
-    constexpr double mebibyte = 1024.0 * 1024.0;
-    return QStringLiteral("Reading %1 stopped after %2 MiB without a calculation: its first %3 MiB are not read.")
-        .arg(QFile::decodeName(stop.file.filename().c_str()),
-             qText(readableNumber(static_cast<double>(mostHistoryBytesWithoutARecord) / mebibyte)),
-             qText(readableNumber(static_cast<double>(stop.bytesNotRead) / mebibyte)));
+    return QStringLiteral("Reading %1 stopped after %2 without a calculation: its first %3 are not read.")
+        .arg(QFile::decodeName(stop.file.filename().c_str()), sizeText(mostHistoryBytesWithoutARecord),
+             sizeText(stop.bytesNotRead));
 }
 
 // Hands the records over in batches: the first at once, then those read in
