@@ -255,6 +255,25 @@ TEST_F(PlotWindowTest, FitsAScreenAtScaleTwoWithItsNumbersReadable)
     }
 }
 
+// Tab goes down the window as it is drawn: the range, the column of curves,
+// the solve, the buttons; the chart and the column's scrolling come last.
+TEST_F(PlotWindowTest, TabFollowsTheRowsAsDrawn)
+{
+    PlotWindow& plot = openPlot("SphereGapForm");
+    plot.show();
+    QApplication::processEvents();
+    QStringList order;
+    for (QWidget* w = plot.nextInFocusChain(); w != &plot; w = w->nextInFocusChain())
+        // Qt's own parts (a spin box's editor, a view's viewport) aside.
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&plot) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith("qt_"))
+            order << w->objectName();
+    EXPECT_EQ(order, QStringList({"CBfield", "Efrom", "Eto", "relative_air_density", "breakdown_voltage",
+                                  "breakdown_voltage_standard_air", "classic_estimate", "SEpoints", "CBitems",
+                                  "CBtarget", "Etarget", "BSolve", "CBsolution", "BUse", "BReset", "BSaveImage",
+                                  "BSaveData", "QuantityArea", "Chart"}));
+}
+
 // A saved image's caption lists the inputs the calculation reads: with the air
 // given by the altitude, the altitude and not the pressure.
 TEST_F(PlotWindowTest, CaptionListsOnlyTheInputsRead)

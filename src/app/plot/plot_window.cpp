@@ -152,6 +152,8 @@ PlotWindow::PlotWindow(const Calculator& calculator, Inputs texts, UseSolution u
         previous = box;
     }
     setTabOrder(previous, ui->SEpoints);
+    setTabOrder(ui->SEpoints, ui->CBitems);
+    setTabOrder(ui->CBitems, ui->CBtarget);
 
     connect(ui->CBfield, &QComboBox::currentIndexChanged, this, &PlotWindow::fieldChosen);
     connect(ui->Efrom, &QLineEdit::textChanged, this, &PlotWindow::rangeChanged);
