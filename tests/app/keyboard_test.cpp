@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/calculators/calculator_table.h"
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/template/template_window.h"
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -22,9 +22,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/voltaro_fixture.h"
 #include "core/design/design_texts.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

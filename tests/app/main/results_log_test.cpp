@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

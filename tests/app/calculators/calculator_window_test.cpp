@@ -8,13 +8,13 @@
 #include <QtTest/QTest>
 
 #include "app/calculators/radio_group.h"
+#include "app/voltaro_fixture.h"
 #include "core/calculator.h"
 #include "core/catalogue.h"
 #include "core/errors.h"
 #include "core/number/field_value.h"
 #include "support/case_name.h"
 #include "support/worked_examples.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

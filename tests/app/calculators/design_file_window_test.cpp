@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

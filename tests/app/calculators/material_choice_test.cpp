@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/voltaro_fixture.h"
 #include "core/number/field_value.h"
 #include "core/number/shortest_field_text.h"
 #include "support/case_name.h"
 #include "support/command_line_run.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 
 #include "app/main/session_recorder.h"
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

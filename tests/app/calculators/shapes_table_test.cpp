@@ -9,9 +9,9 @@
 
 #include "app/field/field_view.h"
 #include "app/field/field_window.h"
+#include "app/voltaro_fixture.h"
 #include "core/calculators/electrodes.h"
 #include "core/field/field_solution.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

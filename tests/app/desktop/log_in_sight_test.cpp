@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <QtTest/QTest>
 
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

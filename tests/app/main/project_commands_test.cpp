@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/voltaro_fixture.h"
 #include "core/project/project_file.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

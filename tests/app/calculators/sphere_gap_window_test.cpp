@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -22,11 +22,11 @@
 #include "app/calculators/radio_group.h"
 #include "app/history/history_window.h"
 #include "app/main/session_recorder.h"
+#include "app/voltaro_fixture.h"
 #include "core/log/session_folder.h"
 #include "output/history_files.h"
 #include "support/case_name.h"
 #include "support/history_folder.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

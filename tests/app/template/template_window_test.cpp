@@ -20,11 +20,11 @@
 #include "app/template/drawing_painter.h"
 #include "app/template/drawing_view.h"
 #include "app/template/template_window.h"
+#include "app/voltaro_fixture.h"
 #include "core/calculators/two_disks.h"
 #include "core/catalogue.h"
 #include "core/drawing/page_plan.h"
 #include "support/case_name.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/module/on_demand_module.h"
 #include "app/module/on_demand_windows.h"
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -27,10 +27,10 @@
 #include "app/plot/min_max_decimation.h"
 #include "app/plot/plot_view.h"
 #include "app/plot/plot_window.h"
+#include "app/voltaro_fixture.h"
 #include "core/number/readable_number.h"
 #include "support/case_name.h"
 #include "support/temp_folder.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

@@ -4,7 +4,7 @@
 #include <QtTest/QTest>
 #include <string>
 
-#include "voltaro_fixture.h"
+#include "app/voltaro_fixture.h"
 
 namespace voltaro {
 namespace {

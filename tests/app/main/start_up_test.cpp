@@ -3,9 +3,9 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "app/voltaro_fixture.h"
 #include "support/case_name.h"
 #include "version.h"
-#include "voltaro_fixture.h"
 
 namespace voltaro {
 namespace {
