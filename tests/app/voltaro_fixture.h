@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -28,6 +31,16 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace voltaro::testing_support {
+
+// What voltaro-calc prints for a calculator and NAME=TEXT arguments.
+inline QStringList printedBy(const QString& calculator, const QStringList& texts)
+{
+    QProcess calc;
+    calc.start(QStringLiteral(VOLTARO_CALC), QStringList{calculator} + texts);
+    EXPECT_TRUE(calc.waitForFinished(60000));
+    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    return QString::fromUtf8(calc.readAllStandardOutput()).split(u'\n');
+}
 
 // The calculator windows' object names, in the order of their table.
 inline std::vector<std::string> calculatorWindowNames()
@@ -141,6 +154,32 @@ protected:
         button.click();
         expectingDialog_ = false;
         return seen;
+    }
+
+    // What a test does with a modal dialog that comes up.
+    using Answer = std::function<void(QWidget&)>;
+
+    // Runs `start`, handing each modal dialog that comes up, in turn, to the
+    // next of `answers`.
+    void answering(std::vector<Answer> answers, const std::function<void()>& start)
+    {
+        // A dialog is active again when one it opened is closed: each is answered once.
+        QList<QPointer<QWidget>> answered;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || answered.contains(modal) || answers.empty())
+                return;
+            answered << modal;
+            // Queued, so that a dialog this answer opens is answered in turn.
+            QTimer::singleShot(0, modal, [modal, answer = answers.front()] { answer(*modal); });
+            answers.erase(answers.begin());
+        });
+        expectingDialog_ = true;
+        answerer.start(1);
+        start();
+        expectingDialog_ = false;
+        EXPECT_TRUE(answers.empty()) << answers.size() << " dialogs fewer than answers";
     }
 
     // The folder of the session files.

@@ -1,5 +1,4 @@
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <string>
@@ -9,15 +8,7 @@
 namespace voltaro {
 namespace {
 
-// What voltaro-calc prints for a calculator and NAME=TEXT arguments.
-QStringList printedBy(const QString& calculator, const QStringList& texts)
-{
-    QProcess calc;
-    calc.start(QStringLiteral(VOLTARO_CALC), QStringList{calculator} + texts);
-    EXPECT_TRUE(calc.waitForFinished(60000));
-    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
-    return QString::fromUtf8(calc.readAllStandardOutput()).split(u'\n');
-}
+using testing_support::printedBy;
 
 struct SecondButtonCase {
     const char* window;

@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <string>
@@ -12,17 +11,8 @@
 namespace voltaro {
 namespace {
 
+using testing_support::printedBy;
 using testing_support::PrintTo;
-
-// What voltaro-calc prints for a calculator and NAME=TEXT arguments.
-QStringList printedBy(const QString& calculator, const QStringList& texts)
-{
-    QProcess calc;
-    calc.start(QStringLiteral(VOLTARO_CALC), QStringList{calculator} + texts);
-    EXPECT_TRUE(calc.waitForFinished(60000));
-    EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
-    return QString::fromUtf8(calc.readAllStandardOutput()).split(u'\n');
-}
 
 struct KeyboardCase {
     const char* name;

@@ -32,7 +32,6 @@ using testing_support::PrintTo;
 using testing_support::TempFolder;
 using testing_support::writeBytes;
 using Names = std::vector<std::string>;
-using Answer = std::function<void(QWidget&)>;
 
 class LogCommands : public testing_support::VoltaroTest {
 protected:
@@ -44,29 +43,6 @@ protected:
         QTextCursor cursor = memo().textCursor();
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);
-    }
-
-    // Runs `start`, handing each modal dialog that comes up, in turn, to the
-    // next of `answers`.
-    void answering(std::vector<Answer> answers, const std::function<void()>& start)
-    {
-        // A dialog is active again when one it opened is closed: each is answered once.
-        QList<QPointer<QWidget>> answered;
-        QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || answered.contains(modal) || answers.empty())
-                return;
-            answered << modal;
-            // Queued, so that a dialog this answer opens is answered in turn.
-            QTimer::singleShot(0, modal, [modal, answer = answers.front()] { answer(*modal); });
-            answers.erase(answers.begin());
-        });
-        expectingDialog_ = true;
-        answerer.start(1);
-        start();
-        expectingDialog_ = false;
-        EXPECT_TRUE(answers.empty()) << answers.size() << " dialogs fewer than answers";
     }
 
     void run(const char* name, std::vector<Answer> answers)

@@ -19,7 +19,6 @@ namespace {
 
 using testing_support::TempFolder;
 using testing_support::writeBytes;
-using Answer = std::function<void(QWidget&)>;
 
 class ProjectCommands : public testing_support::VoltaroTest {
 protected:
@@ -27,27 +26,6 @@ protected:
     {
         VoltaroTest::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window("Form0")));
-    }
-
-    // Runs `start`, handing each modal dialog that comes up, in turn, to the
-    // next of `answers`.
-    void answering(std::vector<Answer> answers, const std::function<void()>& start)
-    {
-        QList<QPointer<QWidget>> answered;
-        QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || answered.contains(modal) || answers.empty())
-                return;
-            answered << modal;
-            QTimer::singleShot(0, modal, [modal, answer = answers.front()] { answer(*modal); });
-            answers.erase(answers.begin());
-        });
-        expectingDialog_ = true;
-        answerer.start(1);
-        start();
-        expectingDialog_ = false;
-        EXPECT_TRUE(answers.empty()) << answers.size() << " dialogs fewer than answers";
     }
 
     // Types `file` into a file dialog's name box and presses Return.
