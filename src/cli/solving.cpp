@@ -16,15 +16,21 @@
 namespace voltaro {
 namespace {
 
-// The row of a combination without a solution: the other inputs as the
-// calculation reads them at `at` (a list box as its text), and why. Where it
-// stops before reading them all, the rest as their texts give them.
-CalculationRow unsolved(const Calculator& calc, Inputs in, std::string_view field, double at, std::string why)
+// The calculation with the varied field at `at`, the start of its range: what
+// a row reads, and whether another box's text refuses it whatever the field takes.
+CalculationRow rangeStart(const Calculator& calc, Inputs in, std::string_view field, double at)
 {
     in.setText(field, shortestFieldText(at));
-    RowRecorder recorder(calc);
-    const CalculationRow read = recorder.run(in);
-    CalculationRow row = recorder.failed(std::move(why));
+    return RowRecorder(calc).run(in);
+}
+
+// The row of a combination without a solution: the other inputs as `read`
+// holds them (a list box as its text), and why. Where it stopped before
+// reading them all, the rest as their texts give them.
+CalculationRow unsolved(const Calculator& calc, const Inputs& in, std::string_view field, const CalculationRow& read,
+                        std::string why)
+{
+    CalculationRow row = RowRecorder(calc).failed(std::move(why));
     for (std::size_t i = 0; i < calc.fields.size(); ++i) {
         if (calc.fields[i].name == field)
             continue;
@@ -86,19 +92,6 @@ std::string rowNamed(const Calculator& calc, const Sweep& sweep, const Inputs& i
     return named.empty() ? named : named + ": ";
 }
 
-// A text of another field that is not a number: the row is that refusal,
-// whatever the varied field takes.
-std::optional<Error> refusedText(const Calculator& calc, Inputs in, const FieldInfo& field, double at)
-{
-    in.setText(field.name, shortestFieldText(at));
-    RowRecorder recorder(calc);
-    recorder.run(in);
-    const std::optional<Error>& error = recorder.error();
-    if (error && error->kind() == ErrorKind::MalformedNumber && error->field() != field.name)
-        return error;
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sweep& sweep, RowWriter& writer,
@@ -129,12 +122,14 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
     try {
         sweep.eachInputs([&](const Inputs& in) {
             const std::string named = rowNamed(calc, sweep, in);
-            if (const std::optional<Error> refusal = refusedText(calc, in, field, goal.from)) {
+            const CalculationRow start = rangeStart(calc, in, field.name, goal.from);
+            // A text of another field that is not a number: the row is that refusal.
+            if (!start.refusedField.empty() && start.refusedField != field.name) {
                 const OutputWrite writing;
                 unsolvedRow = true;
-                writer.write(unsolved(calc, in, field.name, goal.from, refusal->message()));
+                writer.write(unsolved(calc, in, field.name, start, start.fault));
                 out.flush();
-                err << terminalText(faultText(calc, refusal->message(), refusal->field(), named)) << '\n';
+                err << terminalText(faultText(calc, start.fault, start.refusedField, named)) << '\n';
                 return out.good() && !interrupted();
             }
             const SolveResult result = solve(calc, in, goal);
@@ -146,7 +141,7 @@ bool solveEach(const Calculator& calc, const SolveArguments& arguments, const Sw
             if (result.solutions.empty()) {
                 unsolvedRow = true;
                 const std::string why = "No solution: " + result.noSolution;
-                writer.write(unsolved(calc, in, field.name, goal.from, why));
+                writer.write(unsolved(calc, in, field.name, start, why));
                 out.flush();
                 err << terminalText(named + messageBoxText(why)) << '\n';
             } else {
